@@ -1,0 +1,277 @@
+#include "platform/win32/win32_form.h"
+
+#include <commctrl.h>
+#include <shlobj.h>
+
+#include <vector>
+
+namespace {
+
+std::string WindowText(HWND window) {
+  int length = GetWindowTextLengthA(window);
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  length = GetWindowTextA(window, text.data(), length + 1);
+  text.resize(static_cast<size_t>(length));
+  return text;
+}
+
+std::string ClassOf(HWND window) {
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  return name;
+}
+
+}  // namespace
+
+Win32Form::Win32Form(HWND main, std::array<HWND, static_cast<size_t>(Ctl::Count)> controls,
+                     std::function<POINT(Ctl)> parentOrigin)
+    : main_(main), controls_(controls), parentOrigin_(std::move(parentOrigin)) {
+  colours_.fill(-1);
+}
+
+HWND Win32Form::Handle(Ctl control) const {
+  return control == Ctl::MainWindow ? main_ : controls_[static_cast<size_t>(control)];
+}
+
+bool Win32Form::IsCombo(Ctl control) const {
+  return control != Ctl::MainWindow && ClassOf(Handle(control)) == "ComboBox";
+}
+
+std::string Win32Form::Text(Ctl control) const {
+  HWND window = Handle(control);
+  if (IsCombo(control)) {
+    // While a chosen entry is being announced the edit field still shows the old text.
+    int selection = static_cast<int>(SendMessageA(window, CB_GETCURSEL, 0, 0));
+    if (selection >= 0) {
+      int length = static_cast<int>(SendMessageA(window, CB_GETLBTEXTLEN, selection, 0));
+      std::string text(static_cast<size_t>(length) + 1, '\0');
+      SendMessageA(window, CB_GETLBTEXT, selection, reinterpret_cast<LPARAM>(text.data()));
+      text.resize(static_cast<size_t>(length));
+      return text;
+    }
+  }
+  return WindowText(window);
+}
+
+void Win32Form::SetText(Ctl control, const std::string& text) {
+  SetWindowTextA(Handle(control), text.c_str());
+}
+
+bool Win32Form::Checked(Ctl control) const {
+  return SendMessageA(Handle(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void Win32Form::SetChecked(Ctl control, bool checked) {
+  SendMessageA(Handle(control), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+std::vector<std::string> Win32Form::Items(Ctl control) const {
+  HWND window = Handle(control);
+  std::vector<std::string> items;
+  int count = static_cast<int>(SendMessageA(window, CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    int length = static_cast<int>(SendMessageA(window, CB_GETLBTEXTLEN, i, 0));
+    std::string item(static_cast<size_t>(length) + 1, '\0');
+    SendMessageA(window, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
+    item.resize(static_cast<size_t>(length));
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+void Win32Form::SetItems(Ctl control, const std::vector<std::string>& items) {
+  HWND window = Handle(control);
+  SendMessageA(window, CB_RESETCONTENT, 0, 0);
+  for (const auto& item : items) {
+    SendMessageA(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+  }
+}
+
+int Win32Form::Selection(Ctl control) const {
+  return static_cast<int>(SendMessageA(Handle(control), CB_GETCURSEL, 0, 0));
+}
+
+void Win32Form::SetSelection(Ctl control, int index) {
+  SendMessageA(Handle(control), CB_SETCURSEL, index, 0);
+}
+
+void Win32Form::SetCaretToEnd(Ctl control) {
+  HWND window = Handle(control);
+  int length = GetWindowTextLengthA(window);
+  if (IsCombo(control)) {
+    SendMessageA(window, CB_SETEDITSEL, 0, MAKELPARAM(length, length));
+  } else {
+    SendMessageA(window, EM_SETSEL, length, length);
+  }
+}
+
+int Win32Form::TextColour(Ctl control) const {
+  return control == Ctl::MainWindow ? -1 : colours_[static_cast<size_t>(control)];
+}
+
+void Win32Form::SetTextColour(Ctl control, int colour) {
+  if (control == Ctl::MainWindow) return;
+  colours_[static_cast<size_t>(control)] = colour;
+  InvalidateRect(Handle(control), nullptr, TRUE);
+}
+
+Rect Win32Form::Place(Ctl control) const {
+  RECT r;
+  GetWindowRect(Handle(control), &r);
+  if (control == Ctl::MainWindow) return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+  POINT topLeft{r.left, r.top};
+  ScreenToClient(main_, &topLeft);
+  POINT origin = parentOrigin_(control);
+  return {topLeft.x - origin.x, topLeft.y - origin.y, r.right - r.left, r.bottom - r.top};
+}
+
+void Win32Form::Move(Ctl control, const Rect& place) {
+  int x = place.x, y = place.y;
+  if (control != Ctl::MainWindow) {
+    POINT origin = parentOrigin_(control);
+    x += origin.x;
+    y += origin.y;
+  }
+  MoveWindow(Handle(control), x, y, place.width, place.height, TRUE);
+}
+
+bool Win32Form::Visible(Ctl control) const {
+  return (GetWindowLongA(Handle(control), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void Win32Form::SetVisible(Ctl control, bool visible) {
+  ShowWindow(Handle(control), visible ? SW_SHOW : SW_HIDE);
+}
+
+bool Win32Form::TopMost() const {
+  return (GetWindowLongA(main_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
+void Win32Form::SetTopMost(bool on) {
+  SetWindowPos(main_, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+int Win32Form::RowCount() const {
+  return static_cast<int>(SendMessageA(List(), LVM_GETITEMCOUNT, 0, 0));
+}
+
+void Win32Form::AddRow(const std::string& column0) {
+  LVITEMA item{};
+  item.mask = LVIF_TEXT;
+  item.iItem = RowCount();
+  item.pszText = const_cast<char*>(column0.c_str());
+  SendMessageA(List(), LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+}
+
+void Win32Form::ClearRows() { SendMessageA(List(), LVM_DELETEALLITEMS, 0, 0); }
+
+std::string Win32Form::Cell(int row, int column) const {
+  if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return {};
+  // The list copies at most the buffer's size: grow it until the text fits.
+  for (size_t size = 512;; size *= 4) {
+    std::vector<char> buffer(size);
+    LVITEMA item{};
+    item.iSubItem = column;
+    item.pszText = buffer.data();
+    item.cchTextMax = static_cast<int>(size);
+    auto length = static_cast<size_t>(
+        SendMessageA(List(), LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item)));
+    if (length + 1 < size) return std::string(buffer.data(), length);
+  }
+}
+
+void Win32Form::SetCell(int row, int column, const std::string& text) {
+  if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return;
+  LVITEMA item{};
+  item.iSubItem = column;
+  item.pszText = const_cast<char*>(text.c_str());
+  SendMessageA(List(), LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
+}
+
+int Win32Form::SelectedRow() const {
+  return static_cast<int>(SendMessageA(List(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                                       LVNI_SELECTED));
+}
+
+int Win32Form::ColumnCount() const {
+  HWND header = reinterpret_cast<HWND>(SendMessageA(List(), LVM_GETHEADER, 0, 0));
+  return static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
+}
+
+std::string Win32Form::ColumnTitle(int column) const {
+  char title[256] = {};
+  LVCOLUMNA info{};
+  info.mask = LVCF_TEXT;
+  info.pszText = title;
+  info.cchTextMax = sizeof title;
+  if (!SendMessageA(List(), LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(&info))) return {};
+  return title;
+}
+
+int Win32Form::ColumnWidth(int column) const {
+  return static_cast<int>(SendMessageA(List(), LVM_GETCOLUMNWIDTH, column, 0));
+}
+
+void Win32Form::InsertColumn(int column, const std::string& title, int width) {
+  LVCOLUMNA info{};
+  info.mask = LVCF_TEXT | LVCF_WIDTH;
+  info.pszText = const_cast<char*>(title.c_str());
+  info.cx = width;
+  SendMessageA(List(), LVM_INSERTCOLUMNA, column, reinterpret_cast<LPARAM>(&info));
+}
+
+void Win32Form::DeleteColumn(int column) { SendMessageA(List(), LVM_DELETECOLUMN, column, 0); }
+
+void Win32Form::SetColumnTitle(int column, const std::string& title) {
+  LVCOLUMNA info{};
+  info.mask = LVCF_TEXT;
+  info.pszText = const_cast<char*>(title.c_str());
+  SendMessageA(List(), LVM_SETCOLUMNA, column, reinterpret_cast<LPARAM>(&info));
+}
+
+Answer Win32Form::Show(const Message& message) {
+  UINT style = message.buttons == Buttons::OkCancel ? MB_OKCANCEL : MB_OK;
+  if (message.icon == Icon::Information) style |= MB_ICONINFORMATION;
+  int pressed = MessageBoxA(main_, message.text.c_str(), message.title.c_str(), style);
+  return pressed == IDOK ? Answer::Ok : Answer::Cancel;
+}
+
+std::optional<std::string> Win32Form::BrowseForFolder(const std::string& title) {
+  BROWSEINFOA info{};
+  HWND active = GetActiveWindow();
+  info.hwndOwner = active ? active : main_;
+  info.lpszTitle = title.c_str();
+  info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_EDITBOX;
+  LPITEMIDLIST chosen = SHBrowseForFolderA(&info);
+  if (!chosen) return std::nullopt;
+  char path[MAX_PATH * 2] = {};
+  BOOL ok = SHGetPathFromIDListA(chosen, path);
+  CoTaskMemFree(chosen);
+  if (!ok || path[0] == '\0') return std::nullopt;
+  return std::string(path);
+}
+
+void Win32Form::SetClipboardText(const std::string& text) {
+  if (!OpenClipboard(main_)) return;
+  EmptyClipboard();
+  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
+    char* bytes = static_cast<char*>(GlobalLock(memory));
+    memcpy(bytes, text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+    if (!SetClipboardData(CF_TEXT, memory)) GlobalFree(memory);
+  }
+  CloseClipboard();
+}
+
+void Win32Form::PumpMessages() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));  // leave it for the main loop
+      return;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
