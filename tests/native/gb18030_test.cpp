@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -55,7 +56,7 @@ TEST(Gb18030, KnownCharactersHaveTheirBytesBothWays) {
       {u"\uE4C5", "\xFE\xFE"},
       {u"\u1E3F", "\xA8\xBC"},  // ḿ took A8 BC from the private-use U+E7C7
       {u"\uE7C7", "\x81\x35\xF4\x37"},
-      {u"\uFE10", "\xA6\xD9"},          // glibc's later table: vertical forms and six
+      {u"\uFE10", "\xA6\xD9"},          // in glibc, vertical forms and eight
       {u"\u9FB4", "\xFE\x59"},          // hanzi took two bytes from private-use points,
       {u"\uE78D", "\x84\x31\x82\x36"},  // which take the four bytes they left
       {u"\uE78E", "\x84\x31\x82\x38"},  // (FE12's slot: A6 DA is FE12, A6 DB FE11)
