@@ -96,16 +96,16 @@ def build():
         sys.exit("glibc refuses a two-byte code")
     plane = [u for u in range(0x80, 0x10000) if not 0xD800 <= u < 0xE000]
     unencodable = [u for u in plane if encode(struct.pack("<I", u)) is None]
-    free_slots = [i for i, u in enumerate(four) if u is None]
 
-    # The two-byte codes glibc gives to a character outside the plane, or to one whose four-byte
-    # slot it left empty (the slot lies in a gap of the otherwise increasing four-byte area).
+    # Each empty four-byte slot, by the code point that counting up would put there.
     slot_of = {}
     natural = None
     for i, u in enumerate(four):
         natural = u if u is not None else natural + 1
         if u is None:
             slot_of[natural] = i
+    # The two-byte codes glibc gives to a character outside the plane, or to one whose four-byte
+    # slot it left empty: in code page 936 these held the code points glibc cannot encode.
     moved = sorted(c for c, u in two.items() if u > 0xFFFF or u in slot_of)
     if len(moved) != len(unencodable):
         sys.exit(f"{len(moved)} moved codes, {len(unencodable)} code points without a sequence")
@@ -126,6 +126,12 @@ def check(two, four):
     plane = {u for u in range(0x80, 0x10000) if not 0xD800 <= u < 0xE000}
     if set(seen) != plane or any(len(v) != 1 for v in seen.values()):
         sys.exit("the mapping is not one-to-one over the plane")
+    encode = converter("GB18030", "UTF-32LE")
+    for u, (sequence,) in seen.items():
+        glibc = encode(struct.pack("<I", u))
+        ours = sequence if isinstance(sequence, bytes) else bytes([sequence >> 8, sequence & 0xFF])
+        if glibc is not None and glibc != ours:
+            sys.exit(f"U+{u:04X} is {ours.hex()} here, {glibc.hex()} in glibc")
     cp936 = decoder("CP936")
     for code, u in two.items():
         gbk = cp936(bytes([code >> 8, code & 0xFF]))
