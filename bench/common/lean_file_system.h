@@ -45,7 +45,7 @@ class LeanFileSystem : public FileSystem {
     return true;
   }
   bool CreateFolder(const std::string&) override { return false; }
-  std::optional<std::string> ReadFile(const std::string&) override { return std::nullopt; }
+  std::optional<std::string> ReadFile(const std::string&, size_t) override { return std::nullopt; }
   bool WriteFile(const std::string&, const std::string&) override { return false; }
   std::string ProgramFolder() override { return "C:\\Program"; }
 

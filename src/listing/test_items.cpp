@@ -22,10 +22,11 @@ bool FileListed(FileSystem& files, const std::string& dir, const std::string& na
 }
 
 // Writes a test file unless that would destroy something: an existing file is replaced only
-// when it holds exactly the test content already.
+// when it holds exactly the test content already. One byte beyond the test content tells a
+// larger file apart, so a video of gigabytes is not read to find that out.
 bool WriteTestFile(FileSystem& files, const std::string& dir, const std::string& name) {
   const std::string path = dir + name;
-  if (auto existing = files.ReadFile(path)) {
+  if (auto existing = files.ReadFile(path, kTestFileContent.size() + 1)) {
     if (*existing != kTestFileContent) return false;
   } else if (FileListed(files, dir, name)) {
     return false;  // there but unreadable

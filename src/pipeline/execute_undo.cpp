@@ -93,7 +93,9 @@ void ExecuteClicked(AppState& app) {
   Form& form = app.form;
   if (!ProposalsComplete(form) || !HasFolder(form)) return;
   const std::string folder = TargetFolder(form);
-  app.undo.clear();
+  // The record of the last execute is replaced only by one that renamed something: an
+  // execute whose renames all fail must not take away the way back.
+  std::vector<UndoEntry> done;
 
   // Rows whose rename failed, by the (folded) name they wait for: when a rename frees that
   // name, they are tried again, the earliest row first.
@@ -114,13 +116,14 @@ void ExecuteClicked(AppState& app) {
       form.SetCell(row, 0, newName);
       form.SetCell(row, 1, "");
       if (unchanged) continue;
-      app.undo.push_back({folder, oldName, newName});
+      done.push_back({folder, oldName, newName});
       if (auto freed = waiting.find(FoldedName(oldName)); freed != waiting.end()) {
         work.insert(work.end(), freed->second.rbegin(), freed->second.rend());
         waiting.erase(freed);
       }
     }
   }
+  if (!done.empty()) app.undo = std::move(done);
 }
 
 void UndoClicked(AppState& app) {

@@ -10,7 +10,8 @@
 // shows its new name and loses its proposal; a row whose rename fails keeps both. Renames that
 // failed because the name was still taken by another row's item are tried again once that
 // item has moved, so chains such as a->b, b->c go through in any row order. The renames done
-// replace the undo record; a refused click keeps the record of the previous execution.
+// replace the undo record; a refused click, or one that renamed nothing, keeps the record of
+// the previous execution.
 void ExecuteClicked(AppState& app);
 
 // Renames the recorded items back, last rename first, and shows each restored name in the row

@@ -96,13 +96,14 @@ void RunRenamePipeline(AppState& app, const RenameOperation& op) {
   Form& form = app.form;
   if (!PassAllChecks(form, op)) return;
   const std::string folder = TargetFolder(form);
+  // With neither kind checked there is nothing to work on, so nothing is asked either.
+  const bool files = FilesChecked(form) || op.filesOnly != FolderRefusal::None;
+  if (!files && !FoldersChecked(form)) return;
   if (op.confirmation == ConfirmationStyle::BeforeListing &&
       form.Show(messages::ConfirmRename()) != Answer::Ok) {
     return;
   }
 
-  const bool files = FilesChecked(form) || op.filesOnly != FolderRefusal::None;
-  if (!files && !FoldersChecked(form)) return;
   const std::vector<std::string> names =
       files
           ? EnumerateFiles(form, app.files, folder, ExtensionPattern(form), false, op.naturalOrder)

@@ -1,6 +1,7 @@
 // The file system as the rename logic sees it. Paths are code page 936 byte strings.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,8 +22,9 @@ class FileSystem {
   virtual bool Rename(const std::string& from, const std::string& to) = 0;
   // Creates one folder level; fails when it exists or its parent does not.
   virtual bool CreateFolder(const std::string& path) = 0;
-  // The whole contents of a file, or nothing when it cannot be read (or is a folder).
-  virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+  // The first `maxBytes` bytes of a file (all of a shorter one), or nothing when it cannot be
+  // read (or is a folder). Bounded so that a look at a large file never reads all of it.
+  virtual std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) = 0;
   // Creates or truncates a file and writes `bytes`.
   virtual bool WriteFile(const std::string& path, const std::string& bytes) = 0;
   // The folder holding the program's executable, without a trailing "\".

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include "ends_in_time.h"
 #include "pipeline/messages.h"
 #include "text_ops_fixture.h"
 
@@ -33,6 +36,26 @@ TEST(DeleteOccurrencesRule, DeletesCountedFromEitherSide) {
         << c.part << " " << c.text << " " << c.count;
     EXPECT_EQ(DeleteOccurrences(c.part, {c.text, c.count, true}), c.rightToLeft)
         << c.part << " " << c.text << " " << c.count;
+  }
+}
+
+TEST(DeleteOccurrencesRule, EndsOnAnEndlessCount) {
+  struct Case {
+    std::string part, text, expected;
+  } cases[] = {
+      {"a-b-c", "", ""},  // refused before the rule, but must still end
+      {"a-b-c", "-", "abc"},
+      {"a-b-c", "x", ""},
+  };
+  for (const auto& c : cases) {
+    for (bool fromRight : {false, true}) {
+      auto result = std::make_shared<std::string>();
+      const OccurrenceDeletion deletion{c.text, INT_MAX, fromRight};
+      ASSERT_TRUE(EndsWithin(
+          10, [part = c.part, deletion, result] { *result = DeleteOccurrences(part, deletion); }))
+          << c.part << " " << c.text << " " << fromRight;
+      EXPECT_EQ(*result, c.expected) << c.part << " " << c.text << " " << fromRight;
+    }
   }
 }
 

@@ -90,6 +90,32 @@ TEST_F(ExecuteUndoTest, IncompleteProposalsAreRefusedAndKeepThePreviousRecord) {
   EXPECT_EQ(Record(), record);  // a double click on execute does not lose the undo
 }
 
+TEST_F(ExecuteUndoTest, AnExecuteThatRenamesNothingKeepsThePreviousRecord) {
+  Preview({"a.txt", "b.txt"}, {"x.txt", "y.txt"});
+  Execute();
+  const auto record = Record();
+  struct Case {
+    const char* why;
+    Strings rows, proposals;
+  } cases[] = {
+      {"stale rows", {"a.txt", "b.txt"}, {"p.txt", "q.txt"}},
+      {"every new name taken", {"x.txt", "y.txt"}, {"y.txt", "x.txt"}},
+      {"every proposal unchanged", {"x.txt", "y.txt"}, {"x.txt", "y.txt"}},
+  };
+  for (const auto& c : cases) {
+    form.SetRows(c.rows);
+    for (size_t row = 0; row < c.proposals.size(); ++row) {
+      form.SetCell(static_cast<int>(row), 1, c.proposals[row]);
+    }
+    Execute();
+    EXPECT_EQ(Record(), record) << c.why;
+  }
+  Undo();  // the way back from the last real execute is still there
+  EXPECT_EQ(Names(), (Strings{"a.txt", "b.txt"}));
+  ExpectItemsKept();
+  EXPECT_EQ(form.Column(0), (Strings{"a.txt", "b.txt"}));
+}
+
 TEST_F(ExecuteUndoTest, NoFolderRenamesNothingAndSaysSo) {
   Preview({"a.txt"}, {"b.txt"});
   for (const std::string folder : {"", "\\"}) {

@@ -132,10 +132,12 @@ bool FakeFileSystem::CreateFolder(const std::string& path) {
   return true;
 }
 
-std::optional<std::string> FakeFileSystem::ReadFile(const std::string& path) {
+std::optional<std::string> FakeFileSystem::ReadFile(const std::string& path, size_t maxBytes) {
   const Node* node = Find(path);
   if (!node || node->folder) return std::nullopt;
-  return node->content;
+  std::string bytes = node->content.substr(0, maxBytes);
+  largestRead = std::max(largestRead, bytes.size());
+  return bytes;
 }
 
 bool FakeFileSystem::WriteFile(const std::string& path, const std::string& bytes) {

@@ -33,7 +33,7 @@ class FakeFileSystem : public FileSystem {
                    const std::function<void(const std::string&)>& found) override;
   bool Rename(const std::string& from, const std::string& to) override;
   bool CreateFolder(const std::string& path) override;
-  std::optional<std::string> ReadFile(const std::string& path) override;
+  std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) override;
   bool WriteFile(const std::string& path, const std::string& bytes) override;
   std::string ProgramFolder() override { return programFolder; }
 
@@ -42,6 +42,8 @@ class FakeFileSystem : public FileSystem {
   // Makes the rename of a path fail when it returns true.
   std::function<bool(const std::string& from, const std::string& to)> refuseRename;
   std::function<bool(const std::string& path)> refuseWrite;
+  // The most bytes that one ReadFile handed back.
+  size_t largestRead = 0;
   std::string programFolder = "C:\\Program";
 
  private:

@@ -119,10 +119,20 @@ TEST_F(PipelineTest, ItemKindChoosesTheBranch) {
   ExpectItemsKept();
   EXPECT_EQ(form.shown.back().text, "1 folders");
 
-  form.SetChecked(Ctl::选择框2, false);  // neither kind: nothing, no box
-  form.shown.clear();
-  RunRenamePipeline(app, Suffix());
-  EXPECT_TRUE(form.shown.empty());
+  form.SetChecked(Ctl::选择框2, false);  // neither kind: nothing, no box, not even a question
+  for (ConfirmationStyle style : {ConfirmationStyle::AtFirstItem, ConfirmationStyle::BeforeListing,
+                                  ConfirmationStyle::AfterListing, ConfirmationStyle::CountedFirst,
+                                  ConfirmationStyle::DirectOnly}) {
+    RenameOperation op = Suffix();
+    op.confirmation = style;
+    op.question = messages::Question("将直接更名，确定吗？", "提示");
+    op.counts = [](const RenameItem&) { return true; };
+    op.nothingToChange = [](bool) { return messages::Plain("none"); };
+    op.countedQuestion = [](int, bool) { return messages::Question("counted", "提示"); };
+    form.shown.clear();
+    RunRenamePipeline(app, op);
+    EXPECT_TRUE(form.shown.empty()) << static_cast<int>(style);
+  }
 
   RenameOperation filesOnly = Suffix();  // a files-only operation works on files then
   filesOnly.filesOnly = FolderRefusal::AfterFolderChecks;

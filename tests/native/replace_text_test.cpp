@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "ends_in_time.h"
 #include "pipeline/messages.h"
 #include "text_ops_fixture.h"
 
@@ -39,6 +40,9 @@ TEST(ReplaceRule, ReplacesByScopeDirectionAndCount) {
       {"test", "t", "x", FromLeft, -1, "xesx"},
       {"開_a", "_", "-", FromLeft, -1, "開-a"},  // the trail byte of 開 is "_"
       {"中文", "形", "x", FromLeft, -1, ""},     // 形 only across the two characters
+      {"a-b-c", "-", "-", FromRight, 3, ""},     // each step changes nothing
+      {"a-b-c", "-", "-", FromLeft, 3, ""},
+      {"abab", "ab", "ba", FromRight, 2, "baba"},  // the second step finds the first "ab"
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ReplaceInName(c.part, Make(c.sought, c.replacement, c.mode, c.count)), c.expected)
@@ -56,6 +60,30 @@ TEST(ReplaceRule, ReplacingFromTheRightEndsOnAnEndlessCount) {
   const std::string result = ReplaceInName("a", Make("a", "aa", FromRight, INT_MAX));
   EXPECT_GT(result.size(), 1024u);
   EXPECT_LT(result.size(), 1100u);
+}
+
+TEST(ReplaceRule, EndsOnAnEndlessCountWhateverTheStepsDo) {
+  struct Case {
+    std::string part, sought, replacement;
+    Mode mode;
+    std::string expected;  // empty: unchanged
+  } cases[] = {
+      {"a-b-c", "-", "-", FromRight, ""},  // a step that changes nothing
+      {"a-b-c", "-", "-", FromLeft, ""},
+      {"a-b-c", "", "x", FromRight, ""},        // refused before the rule, but must still end
+      {"abab", "ab", "ba", FromRight, "bbaa"},  // the same length: the text only moves
+      {std::string(120, 'a') + std::string(120, 'b'), "ab", "ba", FromRight,
+       std::string(120, 'b') + std::string(120, 'a')},
+      {"x-y", "-", "", FromRight, "xy"},
+  };
+  for (const auto& c : cases) {
+    auto result = std::make_shared<std::string>();
+    const TextReplacement replacement = Make(c.sought, c.replacement, c.mode, INT_MAX);
+    ASSERT_TRUE(EndsWithin(
+        10, [part = c.part, replacement, result] { *result = ReplaceInName(part, replacement); }))
+        << c.part << " " << c.sought << " " << c.replacement;
+    EXPECT_EQ(*result, c.expected) << c.part << " " << c.sought << " " << c.replacement;
+  }
 }
 
 TEST(ReplaceRule, IllegalNameCharacters) {

@@ -67,6 +67,28 @@ TEST_F(TestItemsTest, CreatesFilesWithTheTypedExtensionAndReplacesOnlyTestFiles)
   EXPECT_EQ(fs.Content("D:\\test\\d.txt"), kTestFileContent + "\r\n");
 }
 
+TEST_F(TestItemsTest, AnExistingFileIsReadNoFurtherThanTheTestContentAndOneByte) {
+  struct Case {
+    std::string existing;
+    bool replaced;
+  } cases[] = {
+      {std::string(1 << 20, 'v'), false},  // a video beside the test items
+      {kTestFileContent + "x", false},    {kTestFileContent.substr(0, 7), false}, {"", false},
+      {kTestFileContent, true},
+  };
+  for (const auto& c : cases) {
+    fs = FakeFileSystem();
+    fs.AddFolder(kTestFolder);
+    fs.AddFile("D:\\test\\a.txt", c.existing);
+    form.SetRows({"a.mp4"});
+    form.SetText(Ctl::编辑框15, ".txt");
+    Create();
+    EXPECT_LE(fs.largestRead, kTestFileContent.size() + 1) << c.existing.size();
+    EXPECT_EQ(fs.Content("D:\\test\\a.txt"), c.replaced ? kTestFileContent : c.existing);
+    EXPECT_EQ(form.shown.back(), c.replaced ? Created(1) : kNothingCreated) << c.existing.size();
+  }
+}
+
 TEST_F(TestItemsTest, NameFollowsTheStemAndTheExtensionAsTyped) {
   struct Case {
     std::string row, extension;

@@ -54,12 +54,39 @@ TEST(Win32FileSystem, WritesReadsAndCreatesFolders) {
   TempFolder folder;
   Win32FileSystem files;
   EXPECT_TRUE(files.WriteFile(folder.path() + "名.txt", "测试文件"));
-  EXPECT_EQ(files.ReadFile(folder.path() + "名.txt"), std::optional<std::string>("测试文件"));
+  EXPECT_EQ(files.ReadFile(folder.path() + "名.txt", 100), std::optional<std::string>("测试文件"));
   EXPECT_TRUE(files.WriteFile(folder.path() + "名.txt", "x"));
   EXPECT_EQ(folder.Content("名.txt"), "x");
   EXPECT_TRUE(files.CreateFolder(folder.path() + "新"));
   EXPECT_FALSE(files.CreateFolder(folder.path() + "新"));
   EXPECT_FALSE(files.CreateFolder(folder.path() + "无\\层"));
-  EXPECT_FALSE(files.ReadFile(folder.path() + "missing").has_value());
+  EXPECT_FALSE(files.ReadFile(folder.path() + "missing", 100).has_value());
   EXPECT_FALSE(files.ProgramFolder().empty());
+}
+
+TEST(Win32FileSystem, ReadsNoMoreThanAskedFor) {
+  TempFolder folder;
+  const std::string video(100000, 'v');
+  const std::string test = "测试文件";
+  folder.AddFile("视频.mp4", video);
+  folder.AddFile("测试.txt", test);
+  folder.AddFolder("子目录");
+  Win32FileSystem files;
+  struct Case {
+    std::string name;
+    size_t most;
+    std::optional<std::string> expected;
+  } cases[] = {
+      {"视频.mp4", 9, video.substr(0, 9)},
+      {"视频.mp4", 5000, video.substr(0, 5000)},  // more than one buffer's worth
+      {"视频.mp4", 0, ""},
+      {"测试.txt", 9, test},
+      {"测试.txt", 8, test},
+      {"测试.txt", 3, test.substr(0, 3)},
+      {"missing", 9, std::nullopt},
+      {"子目录", 9, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(files.ReadFile(folder.path() + c.name, c.most), c.expected) << c.name << c.most;
+  }
 }

@@ -131,6 +131,14 @@ TEST_F(TextOpsWindowTest, ReplaceAllFromTheLeft) {
   ExpectFolder({"a_b_c-d", "a_b_c-d.txt"});
   EXPECT_EQ(folder.Content("a_b_c-d.txt"), "a");
   EXPECT_EQ(boxes.shown, (std::vector<Message>{kConfirm, Plain("成功改名2个", "提示")}));
+
+  Click(Ctl::选择框1);  // neither kind: not even the question
+  ASSERT_FALSE(Checked(Ctl::选择框1));
+  ASSERT_FALSE(Checked(Ctl::选择框2));
+  boxes.shown.clear();
+  Click(Ctl::按钮4);
+  EXPECT_TRUE(boxes.shown.empty());
+  ExpectFolder({"a_b_c-d", "a_b_c-d.txt"});
 }
 
 TEST_F(TextOpsWindowTest, ReplaceInPreviewAsksFirstAndRefusesAnIllegalReplacement) {

@@ -8,12 +8,14 @@
 
 std::string DeleteOccurrences(std::string_view part, const OccurrenceDeletion& deletion) {
   const std::string& text = deletion.text;
+  if (text.empty()) return {};  // nothing to delete; every step would change nothing
   const int p = deletion.fromRight ? FindTextReverse(part, text) : FindText(part, text);
   if (p == -1 || deletion.count < 1) return {};
   if (!deletion.fromRight || deletion.count == 1) {
     return ReplaceText(part, text, "", p, deletion.count);
   }
-  // From the right: each step deletes the last occurrence left by the step before.
+  // From the right: each step deletes the last occurrence left by the step before, so the
+  // steps end, whatever the count, within the name's length.
   std::string result(part);
   for (int step = 0; step < deletion.count; ++step) {
     const int last = FindTextReverse(result, text);

@@ -1,5 +1,7 @@
 #include "ops/replace/replace_text.h"
 
+#include <algorithm>
+
 #include "ops/name_part.h"
 #include "pipeline/messages.h"
 #include "pipeline/rename_pipeline.h"
@@ -27,12 +29,21 @@ std::string Replace(std::string_view part, const TextReplacement& r) {
     return ReplaceText(part, s, r.replacement, p, r.count);
   }
   // From the right: each step replaces the last occurrence in the result of the step before,
-  // which may be one that an earlier step put in.
+  // which may be one that an earlier step put in. The typed count may be in the billions, so
+  // the steps also end once one changes nothing (every later one would do the same) or the
+  // name grows too long. A replacement of the sought text's length only moves text about
+  // (ab -> ba sorts the name): such runs take well under n * n steps for a name of n bytes,
+  // and that bound keeps any chain that might repeat itself from running for the whole count.
   std::string result(part);
-  for (int step = 0; step < r.count && result.size() <= kLongestName; ++step) {
+  const size_t movesLimit = (part.size() + 1) * (part.size() + 1);
+  const bool keepsLength = r.replacement.size() == s.size();
+  for (size_t step = 0; step < static_cast<size_t>(std::max(r.count, 0)); ++step) {
+    if (result.size() > kLongestName || (keepsLength && step >= movesLimit)) break;
     const int last = FindTextReverse(result, s);
     if (last == -1) break;
-    result = ReplaceText(result, s, r.replacement, last, 1);
+    std::string next = ReplaceText(result, s, r.replacement, last, 1);
+    if (next == result) break;
+    result = std::move(next);
   }
   return result;
 }

@@ -43,7 +43,7 @@ bool Win32FileSystem::CreateFolder(const std::string& path) {
   return CreateDirectoryA(path.c_str(), nullptr) != 0;
 }
 
-std::optional<std::string> Win32FileSystem::ReadFile(const std::string& path) {
+std::optional<std::string> Win32FileSystem::ReadFile(const std::string& path, size_t maxBytes) {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
@@ -51,7 +51,11 @@ std::optional<std::string> Win32FileSystem::ReadFile(const std::string& path) {
   char buffer[4096];
   DWORD read = 0;
   bool ok = true;
-  while ((ok = ::ReadFile(file, buffer, sizeof buffer, &read, nullptr)) && read > 0) {
+  while (bytes.size() < maxBytes) {
+    const size_t left = maxBytes - bytes.size();
+    const DWORD wanted = static_cast<DWORD>(left < sizeof buffer ? left : sizeof buffer);
+    ok = ::ReadFile(file, buffer, wanted, &read, nullptr);
+    if (!ok || read == 0) break;
     bytes.append(buffer, read);
   }
   CloseHandle(file);

@@ -11,7 +11,7 @@ class Win32FileSystem : public FileSystem {
                    const std::function<void(const std::string&)>& found) override;
   bool Rename(const std::string& from, const std::string& to) override;
   bool CreateFolder(const std::string& path) override;
-  std::optional<std::string> ReadFile(const std::string& path) override;
+  std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) override;
   bool WriteFile(const std::string& path, const std::string& bytes) override;
   std::string ProgramFolder() override;
 };
