@@ -1,58 +1,150 @@
 #include "pipeline/rename_pipeline.h"
 
+#include <algorithm>
+
 #include "listing/enumerate.h"
 #include "listing/filters.h"
 #include "listing/names.h"
-#include "pipeline/messages.h"
 #include "pipeline/safe_rename.h"
 #include "pipeline/text.h"
 #include "pipeline/window_state.h"
 #include "platform/file_system.h"
 
+Check InputCheck(bool fails, Message message) {
+  return {Check::Kind::Input, fails, std::move(message)};
+}
+Check FolderChosenCheck(Message message) {
+  return {Check::Kind::FolderChosen, false, std::move(message)};
+}
+Check FoldersRefusedCheck(Message message) {
+  return {Check::Kind::FoldersRefused, false, std::move(message)};
+}
+Check NotOnDesktopCheck() {
+  return {Check::Kind::NotOnDesktop, false, messages::DesktopRefusal()};
+}
+Check NotRootCheck() {
+  return {Check::Kind::NotRoot, false, messages::NothingChosen()};
+}
+
+std::vector<Check> UsualChecks(std::vector<Check> inputs) {
+  inputs.push_back(FolderChosenCheck());
+  inputs.push_back(NotOnDesktopCheck());
+  inputs.push_back(NotRootCheck());
+  return inputs;
+}
+
+namespace confirm {
 namespace {
 
-// Shows the box of the first failing check; false when one failed.
-bool PassChecks(Form& form, const std::vector<InputCheck>& checks) {
-  for (const auto& check : checks) {
-    if (check.fails) {
-      form.Show(check.message);
+// The first-item question, or the notice in preview mode. False on Cancel.
+bool QuestionOrNotice(const RunView& run, const Message& question) {
+  if (run.preview) {
+    run.form.Show(messages::PreviewNotice());
+    return true;
+  }
+  return run.form.Show(question) == Answer::Ok;
+}
+
+bool ConfirmRenameOrNotice(const RunView& run) {
+  return QuestionOrNotice(run, messages::ConfirmRename());
+}
+
+}  // namespace
+
+ConfirmationPolicy AtFirstItem() {
+  ConfirmationPolicy policy;
+  policy.beforeFirstItem = ConfirmRenameOrNotice;
+  return policy;
+}
+
+ConfirmationPolicy AtFirstRename() {
+  ConfirmationPolicy policy;
+  policy.beforeFirstItem = [](const RunView& run) {
+    return !run.folders || ConfirmRenameOrNotice(run);
+  };
+  policy.beforeFirstRename = [](const RunView& run) {
+    return run.folders || ConfirmRenameOrNotice(run);
+  };
+  return policy;
+}
+
+ConfirmationPolicy BeforeListing() {
+  ConfirmationPolicy policy;
+  policy.beforeListing = [](const RunView& run) {
+    return run.form.Show(messages::ConfirmRename()) == Answer::Ok;
+  };
+  return policy;
+}
+
+ConfirmationPolicy AfterListing(Message question) {
+  ConfirmationPolicy policy;
+  policy.afterListing = [question](const RunView& run) { return QuestionOrNotice(run, question); };
+  return policy;
+}
+
+ConfirmationPolicy CountedFirst(std::function<bool(const RenameItem&)> counts,
+                                std::function<Message(bool folders)> nothingToChange,
+                                std::function<Message(int count, bool folders)> countedQuestion) {
+  ConfirmationPolicy policy;
+  policy.afterListing = [=](const RunView& run) {
+    const auto count = static_cast<int>(std::count_if(run.items.begin(), run.items.end(), counts));
+    if (count == 0) {
+      run.form.Show(nothingToChange(run.folders));
       return false;
     }
+    return QuestionOrNotice(run, countedQuestion(count, run.folders));
+  };
+  return policy;
+}
+
+ConfirmationPolicy DirectOnly(Message question) {
+  ConfirmationPolicy policy;
+  policy.beforeFirstItem = [question](const RunView& run) {
+    return run.form.Show(question) == Answer::Ok;
+  };
+  policy.previews = false;
+  return policy;
+}
+
+}  // namespace confirm
+
+namespace {
+
+// Whether the check fails for the window's present state.
+bool Fails(const Check& check, const Form& form) {
+  switch (check.kind) {
+    case Check::Kind::Input:
+      return check.fails;
+    case Check::Kind::FolderChosen:
+      return TargetFolder(form).empty();
+    case Check::Kind::FoldersRefused:
+      return FoldersChecked(form);
+    case Check::Kind::NotOnDesktop:
+      return MentionsDesktop(TargetFolder(form));
+    case Check::Kind::NotRoot:
+      return TargetFolder(form) == "\\";
+  }
+  return false;
+}
+
+// Shows the box of the first failing check; false when one failed.
+bool PassChecks(Form& form, const std::vector<Check>& checks) {
+  for (const Check& check : checks) {
+    if (!Fails(check, form)) continue;
+    form.Show(check.message);
+    if (check.kind == Check::Kind::NotOnDesktop) SetTargetFolder(form, "");
+    return false;
   }
   return true;
 }
 
-// The checks of the target folder and the place of the folder refusal, in the operation's
-// order. False when the run stops.
-bool PassAllChecks(Form& form, const RenameOperation& op) {
-  const bool refusesFolders = op.filesOnly != FolderRefusal::None && FoldersChecked(form);
-  auto refusal = [&](FolderRefusal place) {
-    if (op.filesOnly != place || !refusesFolders) return true;
-    form.Show(op.folderRefusal);
-    return false;
-  };
-  auto emptyFolder = [&] {
-    if (!TargetFolder(form).empty()) return true;
-    form.Show(op.emptyFolder);
-    return false;
-  };
-  if (op.folderCheckFirst && !emptyFolder()) return false;
-  if (!PassChecks(form, op.inputChecks)) return false;
-  if (!refusal(FolderRefusal::BeforeFolderChecks)) return false;
-  if (!op.folderCheckFirst && !emptyFolder()) return false;
-  if (!refusal(FolderRefusal::AfterEmptyFolderCheck)) return false;
-  const std::string folder = TargetFolder(form);
-  if (MentionsDesktop(folder)) {
-    form.Show(messages::DesktopRefusal());
-    SetTargetFolder(form, "");
-    return false;
-  }
-  if (folder == "\\") {
-    form.Show(messages::NothingChosen());
-    return false;
-  }
-  if (!refusal(FolderRefusal::AfterFolderChecks)) return false;
-  return PassChecks(form, op.lateChecks);
+bool RefusesFolders(const RenameOperation& op) {
+  return std::any_of(op.checks.begin(), op.checks.end(),
+                     [](const Check& check) { return check.kind == Check::Kind::FoldersRefused; });
+}
+
+bool Ask(const ConfirmationHook& hook, const RunView& run) {
+  return !hook || hook(run);
 }
 
 RenameItem MakeItem(const std::string& name, int index, int count, bool folder) {
@@ -66,92 +158,55 @@ RenameItem MakeItem(const std::string& name, int index, int count, bool folder) 
   return item;
 }
 
-// The first-item question, or the notice in preview mode. False on Cancel.
-bool ConfirmOrNotice(Form& form, bool preview, const Message& question) {
-  if (preview) {
-    form.Show(messages::PreviewNotice());
-    return true;
-  }
-  return form.Show(question) == Answer::Ok;
-}
-
-// `CountedFirst`: the counting pass over the whole listing and its boxes. False to stop.
-bool CountAndConfirm(Form& form, const RenameOperation& op, const std::vector<std::string>& names,
-                     bool folders, bool preview) {
-  int count = 0;
+std::vector<RenameItem> ListItems(AppState& app, const std::string& folder, bool files,
+                                  bool naturalOrder) {
+  const std::vector<std::string> names =
+      files ? EnumerateFiles(app.form, app.files, folder, ExtensionPattern(app.form), false,
+                             naturalOrder)
+            : EnumerateFolders(app.files, folder, false);
   const int n = static_cast<int>(names.size());
-  for (int i = 0; i < n; ++i) {
-    if (op.counts(MakeItem(names[i], i + 1, n, folders))) ++count;
-  }
-  if (count == 0) {
-    form.Show(op.nothingToChange(folders));
-    return false;
-  }
-  return ConfirmOrNotice(form, preview, op.countedQuestion(count, folders));
+  std::vector<RenameItem> items;
+  items.reserve(names.size());
+  for (int i = 0; i < n; ++i) items.push_back(MakeItem(names[i], i + 1, n, !files));
+  return items;
 }
 
 }  // namespace
 
 void RunRenamePipeline(AppState& app, const RenameOperation& op) {
   Form& form = app.form;
-  if (!PassAllChecks(form, op)) return;
-  const std::string folder = TargetFolder(form);
-  // With neither kind checked there is nothing to work on, so nothing is asked either.
-  const bool files = FilesChecked(form) || op.filesOnly != FolderRefusal::None;
+  if (!PassChecks(form, op.checks)) return;
+  // A files-only operation works on the files also when "文件" is unchecked.
+  const bool files = FilesChecked(form) || RefusesFolders(op);
   if (!files && !FoldersChecked(form)) return;
-  if (op.confirmation == ConfirmationStyle::BeforeListing &&
-      form.Show(messages::ConfirmRename()) != Answer::Ok) {
-    return;
-  }
+  const std::string folder = TargetFolder(form);
+  const ConfirmationPolicy& confirmation = op.confirmation;
+  std::vector<RenameItem> items;
+  const RunView run{form, confirmation.previews && PreviewMode(form), !files, items};
+  if (!Ask(confirmation.beforeListing, run)) return;
+  items = ListItems(app, folder, files, op.naturalOrder);
+  if (!Ask(confirmation.afterListing, run)) return;
 
-  const std::vector<std::string> names =
-      files
-          ? EnumerateFiles(form, app.files, folder, ExtensionPattern(form), false, op.naturalOrder)
-          : EnumerateFolders(app.files, folder, false);
-  const int n = static_cast<int>(names.size());
-  const bool preview = op.confirmation != ConfirmationStyle::DirectOnly && PreviewMode(form);
-
-  if (op.confirmation == ConfirmationStyle::AfterListing &&
-      !ConfirmOrNotice(form, preview, op.question)) {
-    return;
-  }
-  if (op.confirmation == ConfirmationStyle::CountedFirst &&
-      !CountAndConfirm(form, op, names, !files, preview)) {
-    return;
-  }
-
-  const bool askAtFirstItem =
-      op.confirmation == ConfirmationStyle::AtFirstItem && !(files && op.confirmAtFirstRename);
-  const bool askAtFirstRename =
-      op.confirmation == ConfirmationStyle::AtFirstItem && !askAtFirstItem;
   const ExtensionSkip skip =
       files ? ReadExtensionSkip(form, op.skipExtensionAnyPattern) : ExtensionSkip{};
   int row = 0;
   int renamed = 0;
   std::optional<ListRedrawPause> pause;  // from the first proposal shown on
-  for (int i = 1; i <= n; ++i) {
-    const std::string& name = names[i - 1];
-    if (i == 1 && askAtFirstItem && !ConfirmOrNotice(form, preview, messages::ConfirmRename())) {
-      return;
-    }
-    if (i == 1 && op.confirmation == ConfirmationStyle::DirectOnly &&
-        form.Show(op.question) != Answer::Ok) {
-      return;
-    }
-    if (files && skip.Skips(name)) continue;
+  for (const RenameItem& item : items) {
+    const bool first = item.index == 1;
+    if (first && !Ask(confirmation.beforeFirstItem, run)) return;
+    if (files && skip.Skips(item.name)) continue;
     const int itemRow = row++;
-    const std::string newName = op.rule(MakeItem(name, i, n, !files));
+    const std::string newName = op.rule(item);
     if (newName.empty()) continue;
-    if (i == 1 && askAtFirstRename && !ConfirmOrNotice(form, preview, messages::ConfirmRename())) {
-      return;
-    }
-    if (preview) {
+    if (first && !Ask(confirmation.beforeFirstRename, run)) return;
+    if (run.preview) {
       if (!pause) pause.emplace(form);
       form.SetCell(itemRow, 1, newName);
-    } else if (newName != name && RenameInFolder(app.files, folder, name, newName)) {
+    } else if (newName != item.name && RenameInFolder(app.files, folder, item.name, newName)) {
       ++renamed;
     }
   }
-  if (preview || !op.report) return;
+  if (run.preview || !op.report) return;
   if (auto box = op.report(renamed, !files)) form.Show(*box);
 }

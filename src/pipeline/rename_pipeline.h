@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pipeline/app_state.h"
+#include "pipeline/messages.h"
 #include "platform/form.h"
 
 // One listed item as a rule sees it.
@@ -24,39 +25,72 @@ struct RenameItem {
 // The complete new name, or the empty text to leave the item alone.
 using RenameRule = std::function<std::string(const RenameItem&)>;
 
-enum class ConfirmationStyle {
-  AtFirstItem,    // "确定更名吗？" (or the preview notice) at the first listed item
-  BeforeListing,  // "确定更名吗？" once after the folder checks, preview or not
-  AfterListing,   // the operation's `question` (or the preview notice) after listing
-  CountedFirst,   // count the items the operation would change, then ask with the count
-  DirectOnly,     // the operation's `question` at the first item; never previews
-};
-
-// Where a files-only operation refuses when "文件夹" is checked.
-enum class FolderRefusal { None, BeforeFolderChecks, AfterEmptyFolderCheck, AfterFolderChecks };
-
-struct InputCheck {
-  bool fails = false;
+// One check before the listing. An operation lists its checks in the order they run; the
+// first that fails shows its box and ends the run.
+struct Check {
+  enum class Kind {
+    Input,           // an input of the operation: fails as given
+    FolderChosen,    // fails when no target folder is chosen
+    FoldersRefused,  // a files-only operation: fails while "文件夹" is checked
+    NotOnDesktop,    // fails for a folder on the desktop, which is then cleared
+    NotRoot,         // fails for the folder "\"
+  };
+  Kind kind = Kind::Input;
+  bool fails = false;  // `Input` only
   Message message;
 };
 
+Check InputCheck(bool fails, Message message);
+Check FolderChosenCheck(Message message = messages::Info(messages::kNoFolder));
+Check FoldersRefusedCheck(Message message);
+Check NotOnDesktopCheck();
+Check NotRootCheck();
+// The usual order: the operation's inputs, then the target folder: chosen, not on the desktop,
+// not "\".
+std::vector<Check> UsualChecks(std::vector<Check> inputs = {});
+
+// What a confirmation hook sees of the run.
+struct RunView {
+  Form& form;
+  bool preview;                          // proposals are shown instead of renames
+  bool folders;                          // the run renames sub-folders
+  const std::vector<RenameItem>& items;  // the listing; empty before it is made
+};
+// A hook of a confirmation policy; false ends the run.
+using ConfirmationHook = std::function<bool(const RunView&)>;
+
+// When and what a run asks before it changes anything: hooks at the points of the flow.
+// An empty hook asks nothing there.
+struct ConfirmationPolicy {
+  ConfirmationHook beforeListing;      // after the checks
+  ConfirmationHook afterListing;       // also for an empty listing
+  ConfirmationHook beforeFirstItem;    // at the first listed item
+  ConfirmationHook beforeFirstRename;  // when the first listed item reaches its rename
+  bool previews = true;                // false: the operation always renames directly
+};
+
+namespace confirm {
+// "确定更名吗？" (or the preview notice) at the first listed item.
+ConfirmationPolicy AtFirstItem();
+// As `AtFirstItem`, but for files only once the first listed file reaches its rename: a
+// skipped or declined first file asks nothing in that run.
+ConfirmationPolicy AtFirstRename();
+// "确定更名吗？" once after the checks, preview or not; never the preview notice.
+ConfirmationPolicy BeforeListing();
+// The operation's `question` (or the preview notice) after listing.
+ConfirmationPolicy AfterListing(Message question);
+// Counts the items the operation would change (without the skip test): none shows
+// `nothingToChange`; otherwise the question with the count (or the preview notice).
+ConfirmationPolicy CountedFirst(std::function<bool(const RenameItem&)> counts,
+                                std::function<Message(bool folders)> nothingToChange,
+                                std::function<Message(int count, bool folders)> countedQuestion);
+// The operation's `question` at the first listed item; the operation never previews.
+ConfirmationPolicy DirectOnly(Message question);
+}  // namespace confirm
+
 struct RenameOperation {
-  std::vector<InputCheck> inputChecks;
-  // Checks run after the target folder checks.
-  std::vector<InputCheck> lateChecks;
-  bool folderCheckFirst = false;
-  Message emptyFolder = {"路径呢？", kDefaultTitle, Icon::Information, Buttons::Ok};
-  FolderRefusal filesOnly = FolderRefusal::None;
-  Message folderRefusal;
-  ConfirmationStyle confirmation = ConfirmationStyle::AtFirstItem;
-  // For files with `AtFirstItem`: ask only when the first listed file reaches its rename.
-  bool confirmAtFirstRename = false;
-  // `AfterListing` and `DirectOnly`: the question asked.
-  Message question;
-  // `CountedFirst`: which items count, the box when none does, the question with the count.
-  std::function<bool(const RenameItem&)> counts;
-  std::function<Message(bool folders)> nothingToChange;
-  std::function<Message(int count, bool folders)> countedQuestion;
+  std::vector<Check> checks = UsualChecks();
+  ConfirmationPolicy confirmation = confirm::AtFirstItem();
   bool naturalOrder = true;
   // The `SkipExtension` test whatever `IncludeExtension` is.
   bool skipExtensionAnyPattern = false;

@@ -70,44 +70,134 @@ TEST_F(PipelineTest, FolderChecksRefuseEmptyDesktopAndRoot) {
 }
 
 TEST_F(PipelineTest, ChecksRunInTheOperationsOrder) {
-  const Message input = messages::Info("input"), late = messages::Info("late"),
+  const Message input = messages::Info("input"),
                 refusal = messages::Info("folders refused", "提示");
+  const Check late = InputCheck(true, messages::Info("late"));
   struct Case {
-    bool folderCheckFirst;
-    FolderRefusal place;
+    std::vector<Check> checks;
     std::string folder;
     bool foldersChecked;
     std::string firstBox;
   } cases[] = {
-      {false, FolderRefusal::None, "", false, "input"},
-      {true, FolderRefusal::None, "", false, "路径呢？"},
-      {false, FolderRefusal::BeforeFolderChecks, "", true, "input"},
-      {false, FolderRefusal::AfterEmptyFolderCheck, "D:\\Desktop\\", true, "folders refused"},
-      {false, FolderRefusal::AfterFolderChecks, "D:\\Desktop\\", true, messages::kDesktop},
+      {UsualChecks({InputCheck(true, input), late}), "", false, "input"},
+      {{FolderChosenCheck(), InputCheck(true, input), NotOnDesktopCheck(), late},
+       "",
+       false,
+       "路径呢？"},
+      {UsualChecks({InputCheck(true, input), FoldersRefusedCheck(refusal)}), "", true, "input"},
+      {{FolderChosenCheck(), FoldersRefusedCheck(refusal), NotOnDesktopCheck(), late},
+       "D:\\Desktop\\",
+       true,
+       "folders refused"},
+      {{FolderChosenCheck(), NotOnDesktopCheck(), NotRootCheck(), FoldersRefusedCheck(refusal)},
+       "D:\\Desktop\\",
+       true,
+       messages::kDesktop},
+      {{FolderChosenCheck(), NotOnDesktopCheck(), NotRootCheck(), FoldersRefusedCheck(refusal)},
+       "\\",
+       true,
+       messages::kNothingChosen},
+      // Every check passes but the last.
+      {{FolderChosenCheck(), InputCheck(false, input), NotOnDesktopCheck(), NotRootCheck(),
+        FoldersRefusedCheck(refusal), late},
+       kFolder,
+       false,
+       "late"},
   };
   for (const auto& c : cases) {
     RenameOperation op = Suffix();
-    op.folderCheckFirst = c.folderCheckFirst;
-    op.filesOnly = c.place;
-    op.folderRefusal = refusal;
-    op.inputChecks = {
-        {c.place == FolderRefusal::None || c.place == FolderRefusal::BeforeFolderChecks, input}};
-    op.lateChecks = {{true, late}};
+    op.checks = c.checks;
     form.SetText(Ctl::标签2, c.folder);
     form.SetChecked(Ctl::选择框2, c.foldersChecked);
     form.shown.clear();
     RunRenamePipeline(app, op);
-    ASSERT_EQ(form.shown.size(), 1u);
+    ASSERT_EQ(form.shown.size(), 1u) << c.firstBox;
     EXPECT_EQ(form.shown[0].text, c.firstBox);
   }
-  // All checks passed: the late checks come last.
-  RenameOperation op = Suffix();
-  op.lateChecks = {{true, late}};
-  form.SetText(Ctl::标签2, kFolder);
-  form.SetChecked(Ctl::选择框2, false);
-  form.shown.clear();
-  RunRenamePipeline(app, op);
-  EXPECT_EQ(Texts(), (Strings{"late"}));
+}
+
+// Every confirmation policy with the preview off and on, over files and over folders: the
+// boxes of the run and whether it renamed or proposed. The rule declines the first item, so
+// the policy that waits for the first rename shows the difference.
+TEST_F(PipelineTest, ConfirmationPoliciesAskAtTheirPointsOfTheFlow) {
+  const std::string Q = kConfirm, N = messages::kPreviewNotice;
+  const Message question = messages::Question("question", "提示");
+  auto counted = [&] {
+    return confirm::CountedFirst([](const RenameItem& item) { return item.stem == "b"; },
+                                 [](bool) { return messages::Info("none"); },
+                                 [](int count, bool) {
+                                   return messages::Question(std::to_string(count) + " to change",
+                                                             "请确认");
+                                 });
+  };
+  struct Case {
+    const char* policy;
+    ConfirmationPolicy confirmation;
+    bool preview, folders;
+    Strings boxes;
+    bool renamed;  // else proposed in preview
+  } cases[] = {
+      {"AtFirstItem", confirm::AtFirstItem(), false, false, {Q, "1 files"}, true},
+      {"AtFirstItem", confirm::AtFirstItem(), false, true, {Q, "1 folders"}, true},
+      {"AtFirstItem", confirm::AtFirstItem(), true, false, {N}, false},
+      {"AtFirstItem", confirm::AtFirstItem(), true, true, {N}, false},
+      {"AtFirstRename", confirm::AtFirstRename(), false, false, {"1 files"}, true},
+      {"AtFirstRename", confirm::AtFirstRename(), false, true, {Q, "1 folders"}, true},
+      {"AtFirstRename", confirm::AtFirstRename(), true, false, {}, false},
+      {"AtFirstRename", confirm::AtFirstRename(), true, true, {N}, false},
+      {"BeforeListing", confirm::BeforeListing(), false, false, {Q, "1 files"}, true},
+      {"BeforeListing", confirm::BeforeListing(), false, true, {Q, "1 folders"}, true},
+      {"BeforeListing", confirm::BeforeListing(), true, false, {Q}, false},
+      {"BeforeListing", confirm::BeforeListing(), true, true, {Q}, false},
+      {"AfterListing",
+       confirm::AfterListing(question),
+       false,
+       false,
+       {"question", "1 files"},
+       true},
+      {"AfterListing",
+       confirm::AfterListing(question),
+       false,
+       true,
+       {"question", "1 folders"},
+       true},
+      {"AfterListing", confirm::AfterListing(question), true, false, {N}, false},
+      {"AfterListing", confirm::AfterListing(question), true, true, {N}, false},
+      {"CountedFirst", counted(), false, false, {"1 to change", "1 files"}, true},
+      {"CountedFirst", counted(), false, true, {"1 to change", "1 folders"}, true},
+      {"CountedFirst", counted(), true, false, {N}, false},
+      {"CountedFirst", counted(), true, true, {N}, false},
+      {"DirectOnly", confirm::DirectOnly(question), false, false, {"question", "1 files"}, true},
+      {"DirectOnly", confirm::DirectOnly(question), false, true, {"question", "1 folders"}, true},
+      {"DirectOnly", confirm::DirectOnly(question), true, false, {"question", "1 files"}, true},
+      {"DirectOnly", confirm::DirectOnly(question), true, true, {"question", "1 folders"}, true},
+  };
+  for (const auto& c : cases) {
+    const std::string what = std::string(c.policy) + (c.preview ? " preview" : " direct") +
+                             (c.folders ? " folders" : " files");
+    fs = FakeFileSystem();
+    fs.AddFolder("D:\\work");
+    fs.AddFile("D:\\work\\a.txt", "a");
+    fs.AddFile("D:\\work\\b.txt", "b");
+    fs.AddFolder("D:\\work\\a");
+    fs.AddFolder("D:\\work\\b");
+    form.SetChecked(Ctl::选择框1, !c.folders);
+    form.SetChecked(Ctl::选择框2, c.folders);
+    form.SetText(Ctl::按钮8, c.preview ? "不要预览" : "打开预览");
+    form.SetRows(c.folders ? Strings{"a", "b"} : Strings{"a.txt", "b.txt"});
+    if (form.ColumnCount() < 2) form.InsertColumn(1, "更名后的效果", 380);
+    form.shown.clear();
+    RenameOperation op = Suffix();
+    op.confirmation = c.confirmation;
+    op.rule = [](const RenameItem& item) {
+      return item.stem == "a" ? std::string() : item.stem + "_x" + item.extension;
+    };
+    RunRenamePipeline(app, op);
+    EXPECT_EQ(Texts(), c.boxes) << what;
+    const std::string renamed = c.folders ? "b_x" : "b_x.txt";
+    EXPECT_EQ(fs.Exists("D:\\work\\" + renamed), c.renamed) << what;
+    EXPECT_EQ(form.Cell(1, 1), c.renamed ? "" : renamed) << what;
+  }
 }
 
 TEST_F(PipelineTest, ItemKindChoosesTheBranch) {
@@ -120,22 +210,28 @@ TEST_F(PipelineTest, ItemKindChoosesTheBranch) {
   EXPECT_EQ(form.shown.back().text, "1 folders");
 
   form.SetChecked(Ctl::选择框2, false);  // neither kind: nothing, no box, not even a question
-  for (ConfirmationStyle style : {ConfirmationStyle::AtFirstItem, ConfirmationStyle::BeforeListing,
-                                  ConfirmationStyle::AfterListing, ConfirmationStyle::CountedFirst,
-                                  ConfirmationStyle::DirectOnly}) {
+  const Message question = messages::Question("将直接更名，确定吗？", "提示");
+  const std::pair<const char*, ConfirmationPolicy> policies[] = {
+      {"AtFirstItem", confirm::AtFirstItem()},
+      {"AtFirstRename", confirm::AtFirstRename()},
+      {"BeforeListing", confirm::BeforeListing()},
+      {"AfterListing", confirm::AfterListing(question)},
+      {"CountedFirst",
+       confirm::CountedFirst([](const RenameItem&) { return true; },
+                             [](bool) { return messages::Plain("none"); },
+                             [](int, bool) { return messages::Question("counted", "提示"); })},
+      {"DirectOnly", confirm::DirectOnly(question)},
+  };
+  for (const auto& [name, policy] : policies) {
     RenameOperation op = Suffix();
-    op.confirmation = style;
-    op.question = messages::Question("将直接更名，确定吗？", "提示");
-    op.counts = [](const RenameItem&) { return true; };
-    op.nothingToChange = [](bool) { return messages::Plain("none"); };
-    op.countedQuestion = [](int, bool) { return messages::Question("counted", "提示"); };
+    op.confirmation = policy;
     form.shown.clear();
     RunRenamePipeline(app, op);
-    EXPECT_TRUE(form.shown.empty()) << static_cast<int>(style);
+    EXPECT_TRUE(form.shown.empty()) << name;
   }
 
   RenameOperation filesOnly = Suffix();  // a files-only operation works on files then
-  filesOnly.filesOnly = FolderRefusal::AfterFolderChecks;
+  filesOnly.checks = UsualChecks({FoldersRefusedCheck(messages::Info("folders refused"))});
   RunRenamePipeline(app, filesOnly);
   EXPECT_EQ(Names(), (Strings{"a_x.txt", "dir.one_x"}));
   ExpectItemsKept();
@@ -187,7 +283,7 @@ TEST_F(PipelineTest, PreviewCellsBeyondTheLastRowAreDropped) {
 
 TEST_F(PipelineTest, BeforeListingAsksOnceWhateverThePreview) {
   RenameOperation op = Suffix();
-  op.confirmation = ConfirmationStyle::BeforeListing;
+  op.confirmation = confirm::BeforeListing();
   RunRenamePipeline(app, op);  // an empty folder is still asked
   EXPECT_EQ(Texts(), (Strings{kConfirm, "0 files"}));
   AddFiles({"a.txt"});
@@ -205,8 +301,7 @@ TEST_F(PipelineTest, BeforeListingAsksOnceWhateverThePreview) {
 
 TEST_F(PipelineTest, AfterListingAsksItsOwnQuestionAlsoForAnEmptyListing) {
   RenameOperation op = Suffix();
-  op.confirmation = ConfirmationStyle::AfterListing;
-  op.question = messages::Question("将直接更名，确定吗？", "提示");
+  op.confirmation = confirm::AfterListing(messages::Question("将直接更名，确定吗？", "提示"));
   RunRenamePipeline(app, op);
   EXPECT_EQ(Texts(), (Strings{"将直接更名，确定吗？", "0 files"}));
   AddFiles({"a.txt"});
@@ -227,12 +322,12 @@ TEST_F(PipelineTest, CountedFirstCountsWithoutTheSkipTest) {
   form.SetItems(Ctl::组合框2, {"不跳", ".mp4"});
   form.SetSelection(Ctl::组合框2, 1);
   RenameOperation op = Suffix();
-  op.confirmation = ConfirmationStyle::CountedFirst;
-  op.counts = [](const RenameItem& item) { return item.stem.find('-') != std::string::npos; };
-  op.nothingToChange = [](bool) { return messages::Info("none"); };
-  op.countedQuestion = [](int count, bool) {
-    return messages::Question("一共有" + std::to_string(count) + "个文件将被更名", "请确认");
-  };
+  op.confirmation = confirm::CountedFirst(
+      [](const RenameItem& item) { return item.stem.find('-') != std::string::npos; },
+      [](bool) { return messages::Info("none"); },
+      [](int count, bool) {
+        return messages::Question("一共有" + std::to_string(count) + "个文件将被更名", "请确认");
+      });
   RunRenamePipeline(app, op);
   EXPECT_EQ(Texts(), (Strings{"一共有2个文件将被更名", "2 files"}));  // no first-item box
   fs = FakeFileSystem();
@@ -254,9 +349,9 @@ TEST_F(PipelineTest, DirectOnlyNeverPreviewsAndUsesTheFileSystemOrder) {
   PreviewOn();
   form.SetRows({"2.txt", "10.txt"});
   RenameOperation op = Suffix();
-  op.confirmation = ConfirmationStyle::DirectOnly;
+  op.confirmation =
+      confirm::DirectOnly(messages::Question("不提供预览功能，将直接改名，确定吗？", "提示"));
   op.naturalOrder = false;
-  op.question = messages::Question("不提供预览功能，将直接改名，确定吗？", "提示");
   op.rule = [](const RenameItem& item) {
     return item.stem + "_P" + std::to_string(item.index) + item.extension;
   };
@@ -270,7 +365,7 @@ TEST_F(PipelineTest, DirectOnlyNeverPreviewsAndUsesTheFileSystemOrder) {
 TEST_F(PipelineTest, LateConfirmationWaitsForTheFirstFileToReachItsRename) {
   AddFiles({"a.txt", "b-c.txt"});
   RenameOperation op = Suffix();
-  op.confirmAtFirstRename = true;
+  op.confirmation = confirm::AtFirstRename();
   op.rule = [](const RenameItem& item) {
     return item.stem.find('-') == std::string::npos ? std::string()
                                                     : item.stem + "_x" + item.extension;

@@ -12,9 +12,10 @@ std::string AppendAfterExtension(const std::string& name, const std::string& tai
 void AddAfterExtensionClicked(AppState& app) {
   const std::string tail = app.form.Text(Ctl::编辑框18);
   RenameOperation op;
-  op.inputChecks = {{tail.empty(), messages::Info("加点啥？不能为空")}};
-  op.filesOnly = FolderRefusal::BeforeFolderChecks;
-  op.folderRefusal = messages::Info("此功能无法对文件夹进行修改");
+  op.checks = UsualChecks({
+      InputCheck(tail.empty(), messages::Info("加点啥？不能为空")),
+      FoldersRefusedCheck(messages::Info("此功能无法对文件夹进行修改")),
+  });
   op.rule = [&](const RenameItem& item) { return AppendAfterExtension(item.name, tail); };
   op.report = [](int renamed, bool) {
     return std::optional<Message>(messages::RenamedCount(renamed, Icon::None));

@@ -19,8 +19,8 @@ std::string AddAfterNumber(const std::string& name, const std::string& suffix) {
 void AddAfterNumberClicked(AppState& app) {
   const std::string suffix = app.form.Text(Ctl::编辑框13);
   RenameOperation op;
-  op.folderCheckFirst = true;
-  op.inputChecks = {{suffix.empty(), messages::Info("加什么？")}};
+  op.checks = {FolderChosenCheck(), InputCheck(suffix.empty(), messages::Info("加什么？")),
+               NotOnDesktopCheck(), NotRootCheck()};
   op.rule = [&](const RenameItem& item) { return AddAfterNumber(item.name, suffix); };
   RunRenamePipeline(app, op);
 }

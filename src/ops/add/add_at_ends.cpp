@@ -20,7 +20,7 @@ std::string AddAtEnd(const RenameItem& item, const std::string& end) {
 void AddAtFrontClicked(AppState& app) {
   const std::string front = app.form.Text(Ctl::编辑框6);
   RenameOperation op;
-  op.inputChecks = {{front.empty(), kEmptyText}};
+  op.checks = UsualChecks({InputCheck(front.empty(), kEmptyText)});
   op.rule = [&](const RenameItem& item) { return AddAtFront(item, front); };
   RunRenamePipeline(app, op);
 }
@@ -28,7 +28,7 @@ void AddAtFrontClicked(AppState& app) {
 void AddAtEndClicked(AppState& app) {
   const std::string end = app.form.Text(Ctl::编辑框7);
   RenameOperation op;
-  op.inputChecks = {{end.empty(), kEmptyText}};
+  op.checks = UsualChecks({InputCheck(end.empty(), kEmptyText)});
   op.rule = [&](const RenameItem& item) { return AddAtEnd(item, end); };
   op.report = [](int renamed, bool) {
     return std::optional<Message>(messages::RenamedCount(renamed, Icon::Information));

@@ -24,11 +24,12 @@ void AddAtMarkerClicked(AppState& app) {
   insertion.afterMarker = form.Checked(Ctl::单选框4);
 
   RenameOperation op;
-  op.inputChecks = {
-      {insertion.marker.empty() || insertion.text.empty(), messages::Info("弄啥呢？")}};
-  op.lateChecks = {{HasIllegalNameCharacter(insertion.text), messages::Plain("不能改成这个东西")}};
+  op.checks = UsualChecks(
+      {InputCheck(insertion.marker.empty() || insertion.text.empty(), messages::Info("弄啥呢？"))});
+  op.checks.push_back(
+      InputCheck(HasIllegalNameCharacter(insertion.text), messages::Plain("不能改成这个东西")));
   // Files are confirmed only when the first listed file is about to change.
-  op.confirmAtFirstRename = true;
+  op.confirmation = confirm::AtFirstRename();
   op.rule = [&](const RenameItem& item) {
     return WithExtension(item, AddAtMarker(item.stem, insertion));
   };

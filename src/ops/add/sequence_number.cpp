@@ -22,8 +22,8 @@ void AddSequenceNumberClicked(AppState& app) {
   const Ctl box = Ctl::组合框5;
   const std::string separator = SeparatorFor(app.form.Items(box), app.form.Selection(box));
   RenameOperation op;
-  op.confirmation = ConfirmationStyle::AfterListing;
-  op.question = messages::Question("将直接更名，确定吗？", messages::kHint);
+  op.confirmation =
+      confirm::AfterListing(messages::Question("将直接更名，确定吗？", messages::kHint));
   op.rule = [&](const RenameItem& item) {
     return AddSequenceNumber(item.name, item.index, item.count, separator);
   };

@@ -39,10 +39,14 @@ std::string AddVideoNumber(const RenameItem& file, const std::string& digits) {
 
 void AddVideoNumberClicked(AppState& app) {
   RenameOperation op;
-  op.filesOnly = FolderRefusal::AfterEmptyFolderCheck;
-  op.folderRefusal = messages::Info("此功能无法对文件夹进行操作，请选择文件");
-  op.confirmation = ConfirmationStyle::DirectOnly;
-  op.question = messages::Question("不提供预览功能，将直接改名，确定吗？", messages::kHint);
+  op.checks = {
+      FolderChosenCheck(),
+      FoldersRefusedCheck(messages::Info("此功能无法对文件夹进行操作，请选择文件")),
+      NotOnDesktopCheck(),
+      NotRootCheck(),
+  };
+  op.confirmation = confirm::DirectOnly(
+      messages::Question("不提供预览功能，将直接改名，确定吗？", messages::kHint));
   // Positions follow the file system's order.
   op.naturalOrder = false;
   // Seeded afresh for every file; the growing offset keeps two files of one clock tick apart.

@@ -38,7 +38,7 @@ void RunCut(AppState& app, const CutGroup& group) {
   cut.includeMarker = form.Checked(group.includeMarker);
 
   RenameOperation op;
-  op.inputChecks = {{cut.marker.empty(), messages::Info("去掉啥？不能为空")}};
+  op.checks = UsualChecks({InputCheck(cut.marker.empty(), messages::Info("去掉啥？不能为空"))});
   op.rule = [&](const RenameItem& item) { return WithExtension(item, group.rule(item.stem, cut)); };
   op.report = [&](int renamed, bool) {
     return std::optional<Message>(

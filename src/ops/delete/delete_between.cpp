@@ -46,23 +46,25 @@ void DeleteBetweenClicked(AppState& app) {
   markers.includeMarkers = form.Checked(Ctl::选择框6);
 
   RenameOperation op;
-  op.folderCheckFirst = true;
-  op.inputChecks = {
-      {markers.start.empty() || markers.end.empty(), messages::Info("去掉啥？不能为空")},
+  op.checks = {
+      FolderChosenCheck(),
+      InputCheck(markers.start.empty() || markers.end.empty(), messages::Info("去掉啥？不能为空")),
       // Both boxes of a pair can be unchecked; then there is no marker position to cut at.
-      {markers.startOccurrence == Occurrence::None || markers.endOccurrence == Occurrence::None,
-       messages::Info("请为“从”和“到”各勾选“首次出现”或“最后出现”")},
+      InputCheck(
+          markers.startOccurrence == Occurrence::None || markers.endOccurrence == Occurrence::None,
+          messages::Info("请为“从”和“到”各勾选“首次出现”或“最后出现”")),
+      NotOnDesktopCheck(),
+      NotRootCheck(),
   };
-  op.confirmation = ConfirmationStyle::CountedFirst;
-  op.counts = [&](const RenameItem& item) { return HasBothMarkers(item.stem, markers); };
-  op.nothingToChange = [](bool) {
-    return messages::Plain("找不到需要改的文件名", messages::kHint);
-  };
-  op.countedQuestion = [](int count, bool folders) {
-    const std::string n = std::to_string(count);
-    return messages::Question(
-        folders ? "总共有" + n + "个需要改名" : "一共有" + n + "个文件将被更名", "确定改名吗？");
-  };
+  op.confirmation = confirm::CountedFirst(
+      [&](const RenameItem& item) { return HasBothMarkers(item.stem, markers); },
+      [](bool) { return messages::Plain("找不到需要改的文件名", messages::kHint); },
+      [](int count, bool folders) {
+        const std::string n = std::to_string(count);
+        return messages::Question(
+            folders ? "总共有" + n + "个需要改名" : "一共有" + n + "个文件将被更名",
+            "确定改名吗？");
+      });
   op.rule = [&](const RenameItem& item) {
     return WithExtension(item, DeleteBetween(item.stem, markers));
   };

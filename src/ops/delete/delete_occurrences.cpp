@@ -35,21 +35,21 @@ void DeleteOccurrencesClicked(AppState& app) {
   const bool countIsZero = !countText.empty() && deletion.count == 0;
 
   RenameOperation op;
-  op.folderCheckFirst = true;
-  op.emptyFolder = messages::Info("还没选择路径呢");
-  op.inputChecks = {{deletion.text.empty(), messages::Info("去掉啥？不能为空")}};
-  op.confirmation = ConfirmationStyle::CountedFirst;
-  op.counts = [&](const RenameItem& item) {
-    return (deletion.fromRight ? FindTextReverse(item.stem, deletion.text)
-                               : FindText(item.stem, deletion.text)) != -1;
-  };
-  op.nothingToChange = [](bool folders) {
-    return folders ? messages::Info("没有东西可以改", "没有改动")
-                   : messages::Info("找不到需要改的文件名", messages::kHint);
-  };
-  op.countedQuestion = [](int count, bool) {
-    return messages::Question("一共有" + std::to_string(count) + "个文件将被更名", "请确认");
-  };
+  op.checks = {FolderChosenCheck(messages::Info("还没选择路径呢")),
+               InputCheck(deletion.text.empty(), messages::Info("去掉啥？不能为空")),
+               NotOnDesktopCheck(), NotRootCheck()};
+  op.confirmation = confirm::CountedFirst(
+      [&](const RenameItem& item) {
+        return (deletion.fromRight ? FindTextReverse(item.stem, deletion.text)
+                                   : FindText(item.stem, deletion.text)) != -1;
+      },
+      [](bool folders) {
+        return folders ? messages::Info("没有东西可以改", "没有改动")
+                       : messages::Info("找不到需要改的文件名", messages::kHint);
+      },
+      [](int count, bool) {
+        return messages::Question("一共有" + std::to_string(count) + "个文件将被更名", "请确认");
+      });
   op.rule = [&](const RenameItem& item) {
     // A count that reads as 0 is reported for every file it holds back.
     if (countIsZero) {

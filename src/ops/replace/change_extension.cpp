@@ -18,9 +18,10 @@ void ChangeExtensionClicked(AppState& app) {
   const Ctl box = Ctl::组合框3;
   std::string extension = form.Text(box);
   RenameOperation op;
-  op.inputChecks = {{extension.empty(), messages::Info("准备改成什么后缀？请先选择或手动输入")}};
-  op.filesOnly = FolderRefusal::AfterFolderChecks;
-  op.folderRefusal = messages::Info("文件夹没有改后缀一说，请勾选文件", messages::kHint);
+  op.checks = UsualChecks(
+      {InputCheck(extension.empty(), messages::Info("准备改成什么后缀？请先选择或手动输入"))});
+  op.checks.push_back(
+      FoldersRefusedCheck(messages::Info("文件夹没有改后缀一说，请勾选文件", messages::kHint)));
   // The extension filter does not switch this test off: "全部修改" never touches a skipped
   // extension.
   op.skipExtensionAnyPattern = true;

@@ -73,16 +73,17 @@ void ReplaceAllClicked(AppState& app) {
   replacement.fromRight = form.Checked(Ctl::单选框10);
 
   RenameOperation op;
-  op.folderCheckFirst = true;
-  op.emptyFolder = messages::Info(messages::kNoFolder, messages::kHint);
-  op.inputChecks = {
-      {replacement.sought.empty(), messages::Info("去掉啥？不能为空", messages::kHint)}};
-  op.lateChecks = {
-      {HasIllegalNameCharacter(replacement.replacement), messages::Plain("不能改成这个东西")},
-      {!countText.empty() && replacement.count == 0,
-       messages::Info("替换次数没写对，请重新再写！", "提醒：")},
+  op.checks = {
+      FolderChosenCheck(messages::Info(messages::kNoFolder, messages::kHint)),
+      InputCheck(replacement.sought.empty(), messages::Info("去掉啥？不能为空", messages::kHint)),
+      NotOnDesktopCheck(),
+      NotRootCheck(),
+      InputCheck(HasIllegalNameCharacter(replacement.replacement),
+                 messages::Plain("不能改成这个东西")),
+      InputCheck(!countText.empty() && replacement.count == 0,
+                 messages::Info("替换次数没写对，请重新再写！", "提醒：")),
   };
-  op.confirmation = ConfirmationStyle::BeforeListing;
+  op.confirmation = confirm::BeforeListing();
   op.rule = [&](const RenameItem& item) {
     return WithExtension(item, ReplaceInName(item.stem, replacement));
   };
