@@ -13,7 +13,8 @@ add_subdirectory(${GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 file(GLOB NATIVE_TEST_SOURCES CONFIGURE_DEPENDS tests/native/*.cpp)
 add_executable(native_tests ${NATIVE_TEST_SOURCES})
 renamer_options(native_tests)
-target_include_directories(native_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/native)
+# The project root too, for the skin engine's shared headers under skin/.
+target_include_directories(native_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/native ${PROJECT_SOURCE_DIR})
 target_link_libraries(native_tests PRIVATE renamer_core GTest::gtest_main)
 include(GoogleTest)
 gtest_discover_tests(native_tests DISCOVERY_TIMEOUT 60)

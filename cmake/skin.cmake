@@ -4,6 +4,8 @@
 # folder to check the loader on real images.
 set(SKIN_DIR ${PROJECT_SOURCE_DIR}/skin)
 set(SKIN_ENGINE_SOURCES ${SKIN_DIR}/skin_engine.cpp ${SKIN_DIR}/skin_engine.def)
+# The engine's pure parts, shared with the native tests.
+set(SKIN_ENGINE_HEADERS ${SKIN_DIR}/colour.h ${SKIN_DIR}/skin_file.h ${SKIN_DIR}/window_table.h)
 
 # Builds skin_engine.dll for `arch` (i686 or x86_64) into `output`: no C runtime, no start-up
 # files, imports from system libraries only, relocations kept.
@@ -22,7 +24,7 @@ function(skin_engine_dll arch output)
       -s -Wl,--entry,${entry} -Wl,--image-base,${base} -Wl,--dynamicbase
       -Wl,--enable-reloc-section -Wl,--enable-stdcall-fixup
       -o ${output} ${SKIN_ENGINE_SOURCES} -lkernel32 -luser32 -lgdi32 -lgcc
-    DEPENDS ${SKIN_ENGINE_SOURCES}
+    DEPENDS ${SKIN_ENGINE_SOURCES} ${SKIN_ENGINE_HEADERS}
     COMMENT "Building the skin engine for ${arch}"
     VERBATIM)
 endfunction()
@@ -58,5 +60,6 @@ else()
   add_dependencies(native_tests skin_engine_dlls)
   target_compile_definitions(native_tests PRIVATE
     SKIN_ENGINE_I686="${SKIN_OUT}/skin_engine_i686.dll"
-    SKIN_ENGINE_X86_64="${SKIN_OUT}/skin_engine_x86_64.dll")
+    SKIN_ENGINE_X86_64="${SKIN_OUT}/skin_engine_x86_64.dll"
+    SKIN_DEFAULT_FILE="${SKIN_DIR}/default.she")
 endif()

@@ -2,9 +2,8 @@
 // It is loaded from memory by the program's own loader, so it has no C runtime start-up, no
 // thread-local data, and imports only from kernel32, user32 and gdi32.
 //
-// Skin file: the bytes ".SHE", 0, a version byte (1), a count byte, then that many records
-// of four bytes: a role (see Role) and its red, green and blue values. Unknown roles are
-// skipped; roles the file leaves out keep the built-in colours.
+// The skin file, the colour maths and the window table live in headers of their own
+// (skin_file.h, colour.h, window_table.h), which the native tests share.
 //
 // Attaching subclasses every window of the thread, and, through a CBT hook, every window it
 // creates later: containers get the skin's background, static controls, check boxes, edits
@@ -13,6 +12,10 @@
 #include <windows.h>
 // After windows.h, whose types it uses.
 #include <commctrl.h>
+
+#include "colour.h"
+#include "skin_file.h"
+#include "window_table.h"
 
 extern "C" {
 // The compiler may call these for copies and zeroing; there is no C runtime to supply them.
@@ -31,25 +34,18 @@ void* memcpy(void* target, const void* source, size_t size) {
 
 namespace {
 
-enum Role {
-  kBackground,
-  kText,
-  kEditBackground,
-  kEditText,
-  kButtonFace,
-  kButtonText,
-  kButtonBorder,
-  kButtonPressed,
-  kListBackground,
-  kListText,
-  kRoleCount
-};
-
-const COLORREF kBuiltIn[kRoleCount] = {
-    RGB(240, 240, 240), RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0),
-    RGB(225, 225, 225), RGB(0, 0, 0), RGB(120, 120, 120), RGB(200, 200, 200),
-    RGB(255, 255, 255), RGB(0, 0, 0),
-};
+using skin::kBackground;
+using skin::kButtonBorder;
+using skin::kButtonFace;
+using skin::kButtonPressed;
+using skin::kButtonText;
+using skin::kEditBackground;
+using skin::kEditText;
+using skin::kListBackground;
+using skin::kListText;
+using skin::kRoleCount;
+using skin::kText;
+using skin::Role;
 
 // The kinds of window the skin treats differently.
 enum Kind { kContainer = 1, kPushButton, kListView, kTabControl, kControl };
@@ -58,84 +54,29 @@ struct ListColours {
   COLORREF background, textBackground, text;
 };
 
-// What the skin keeps of a window it subclassed. The procedure looks it up on every message,
-// so it lives in a table of our own: a window property is fetched from Wine's server, about
-// 30 us a look-up, which made every row added to a list view cost a tenth of a millisecond.
+// What the skin keeps of a window it subclassed.
 struct Skinned {
-  HWND window;  // nullptr marks a free slot
   WNDPROC previous;
   int kind;
   bool savedColours;  // list views: the colours to give back when the skin comes off
   ListColours colours;
 };
 
-// Open addressing with linear probing; at most half full. Only the attaching thread's
-// windows are in it, and only that thread runs their procedures, so it needs no lock.
-struct SkinnedTable {
-  Skinned* slots;
-  size_t capacity;  // a power of two, or 0
-  size_t used;
+struct ProcessHeap {
+  static void* Allocate(size_t bytes) { return HeapAlloc(GetProcessHeap(), 0, bytes); }
+  static void Free(void* block) { HeapFree(GetProcessHeap(), 0, block); }
 };
-SkinnedTable table;
 
-size_t HomeSlot(HWND window, size_t capacity) {
-  const size_t key = reinterpret_cast<size_t>(window);
-  return ((key >> 2) * static_cast<size_t>(2654435761u)) & (capacity - 1);
+// Only the attaching thread's windows are in it, and only that thread runs their procedures,
+// so it needs no lock.
+skin::WindowTable<Skinned, ProcessHeap> table;
+
+skin::WindowTable<Skinned, ProcessHeap>::Key KeyOf(HWND window) {
+  return reinterpret_cast<uintptr_t>(window);
 }
 
 Skinned* FindSkinned(HWND window) {
-  if (!window || table.capacity == 0) return nullptr;
-  for (size_t i = HomeSlot(window, table.capacity);; i = (i + 1) & (table.capacity - 1)) {
-    if (table.slots[i].window == window) return &table.slots[i];
-    if (!table.slots[i].window) return nullptr;
-  }
-}
-
-void PlaceSkinned(const Skinned& record) {
-  size_t i = HomeSlot(record.window, table.capacity);
-  while (table.slots[i].window) i = (i + 1) & (table.capacity - 1);
-  table.slots[i] = record;
-}
-
-bool AddSkinned(const Skinned& record) {
-  if ((table.used + 1) * 2 > table.capacity) {
-    const size_t capacity = table.capacity ? table.capacity * 2 : 256;
-    auto* slots = static_cast<Skinned*>(
-        HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, capacity * sizeof(Skinned)));
-    if (!slots) return false;
-    Skinned* old = table.slots;
-    const size_t oldCapacity = table.capacity;
-    table.slots = slots;
-    table.capacity = capacity;
-    for (size_t i = 0; i < oldCapacity; ++i) {
-      if (old[i].window) PlaceSkinned(old[i]);
-    }
-    if (old) HeapFree(GetProcessHeap(), 0, old);
-  }
-  PlaceSkinned(record);
-  ++table.used;
-  return true;
-}
-
-// Empties the window's slot and moves later records of the same probe run back into it, so
-// that no look-up stops early at the hole.
-void RemoveSkinned(HWND window) {
-  Skinned* found = FindSkinned(window);
-  if (!found) return;
-  const size_t mask = table.capacity - 1;
-  size_t hole = static_cast<size_t>(found - table.slots);
-  table.slots[hole].window = nullptr;
-  for (size_t next = (hole + 1) & mask; table.slots[next].window; next = (next + 1) & mask) {
-    const size_t home = HomeSlot(table.slots[next].window, table.capacity);
-    // The record may stay when its home lies cyclically after the hole, up to its own slot.
-    const bool staysPut =
-        hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
-    if (staysPut) continue;
-    table.slots[hole] = table.slots[next];
-    table.slots[next].window = nullptr;
-    hole = next;
-  }
-  --table.used;
+  return table.Find(KeyOf(window));
 }
 
 struct State {
@@ -143,60 +84,13 @@ struct State {
   DWORD thread;
   HHOOK hook;
   int hue, saturation, brightness;
-  COLORREF base[kRoleCount];
+  skin::Palette base;
   COLORREF colour[kRoleCount];
   HBRUSH brush[kRoleCount];
 };
 State g;
 
 LRESULT CALLBACK SkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
-int Clamp(int value, int low, int high) {
-  return value < low ? low : value > high ? high : value;
-}
-
-// Hue turned by `hue` degrees, saturation and brightness scaled by (100 + x) percent.
-COLORREF Adjust(COLORREF colour, int hue, int saturation, int brightness) {
-  // The round trip through whole-number HSV may move a channel by one.
-  if (hue == 0 && saturation == 0 && brightness == 0) return colour;
-  int r = GetRValue(colour), gr = GetGValue(colour), b = GetBValue(colour);
-  int max = r > gr ? (r > b ? r : b) : (gr > b ? gr : b);
-  int min = r < gr ? (r < b ? r : b) : (gr < b ? gr : b);
-  int delta = max - min;
-  int h = 0;  // degrees
-  if (delta != 0) {
-    if (max == r) {
-      h = 60 * (gr - b) / delta;
-    } else if (max == gr) {
-      h = 120 + 60 * (b - r) / delta;
-    } else {
-      h = 240 + 60 * (r - gr) / delta;
-    }
-  }
-  int s = max == 0 ? 0 : 255 * delta / max;
-  int v = max;
-  h = ((h + hue) % 360 + 360) % 360;
-  s = Clamp(s * (100 + saturation) / 100, 0, 255);
-  v = Clamp(v * (100 + brightness) / 100, 0, 255);
-  int chroma = v * s / 255;
-  int low = v - chroma;
-  int sector = h / 60, within = h % 60;
-  int rising = low + chroma * within / 60, falling = low + chroma * (60 - within) / 60;
-  switch (sector) {
-    case 0:
-      return RGB(v, rising, low);
-    case 1:
-      return RGB(falling, v, low);
-    case 2:
-      return RGB(low, v, rising);
-    case 3:
-      return RGB(low, falling, v);
-    case 4:
-      return RGB(rising, low, v);
-    default:
-      return RGB(v, low, falling);
-  }
-}
 
 void DeleteBrushes() {
   for (HBRUSH& brush : g.brush) {
@@ -208,24 +102,13 @@ void DeleteBrushes() {
 void MakeColours() {
   DeleteBrushes();
   for (int role = 0; role < kRoleCount; ++role) {
-    g.colour[role] = Adjust(g.base[role], g.hue, g.saturation, g.brightness);
+    g.colour[role] = skin::AdjustColour(g.base.colour[role], g.hue, g.saturation, g.brightness);
     g.brush[role] = CreateSolidBrush(g.colour[role]);
   }
 }
 
 bool ReadSkin(const unsigned char* data, int size) {
-  if (!data || size < 7 || data[0] != '.' || data[1] != 'S' || data[2] != 'H' || data[3] != 'E' ||
-      data[4] != 0) {
-    return false;
-  }
-  const int count = data[6];
-  if (7 + 4 * count > size) return false;
-  for (int role = 0; role < kRoleCount; ++role) g.base[role] = kBuiltIn[role];
-  for (int i = 0; i < count; ++i) {
-    const unsigned char* record = data + 7 + 4 * i;
-    if (record[0] < kRoleCount) g.base[record[0]] = RGB(record[1], record[2], record[3]);
-  }
-  return true;
+  return size >= 0 && skin::ReadSkinFile(data, static_cast<size_t>(size), g.base);
 }
 
 bool SameClass(const char* a, const char* b) {
@@ -284,7 +167,6 @@ void Subclass(HWND window) {
   const int kind = KindOf(window);
   if (kind == 0) return;
   Skinned record{};
-  record.window = window;
   record.kind = kind;
   if (kind == kListView) {
     record.savedColours = true;
@@ -295,7 +177,7 @@ void Subclass(HWND window) {
   }
   // Recorded before the procedure changes: the first message may arrive at once.
   record.previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
-  if (!AddSkinned(record)) return;
+  if (!table.Add(KeyOf(window), record)) return;
   SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SkinProc));
   if (kind == kListView) ApplyListColours(window);
 }
@@ -315,7 +197,7 @@ void Unsubclass(HWND window, bool destroying) {
   }
   if (onTop || destroying) {
     if (onTop) SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(record.previous));
-    RemoveSkinned(window);
+    table.Remove(KeyOf(window));
   } else if (Skinned* stays = FindSkinned(window)) {
     stays->savedColours = false;  // already given back
   }
@@ -499,10 +381,7 @@ void Detach() {
   EnumThreadWindows(g.thread, UnsubclassTopLevel, 0);
   EnumThreadWindows(g.thread, Redraw, 0);
   DeleteBrushes();
-  if (table.used == 0 && table.slots) {
-    HeapFree(GetProcessHeap(), 0, table.slots);
-    table = SkinnedTable{};
-  }
+  if (table.Size() == 0) table.Clear();
 }
 
 }  // namespace
@@ -513,9 +392,9 @@ void Detach() {
 extern "C" int WINAPI SkinH_AttachRes(const unsigned char* data, int size, const char* /*password*/,
                                       int hue, int saturation, int brightness) {
   if (!ReadSkin(data, size)) return 0;
-  g.hue = Clamp(hue, -180, 180);
-  g.saturation = Clamp(saturation, -100, 100);
-  g.brightness = Clamp(brightness, -100, 100);
+  g.hue = skin::Clamp(hue, -180, 180);
+  g.saturation = skin::Clamp(saturation, -100, 100);
+  g.brightness = skin::Clamp(brightness, -100, 100);
   MakeColours();
   if (!g.attached) {
     g.thread = GetCurrentThreadId();
@@ -530,9 +409,9 @@ extern "C" int WINAPI SkinH_AttachRes(const unsigned char* data, int size, const
 // Turns the colours of the attached skin. Returns 0 when no skin is attached.
 extern "C" int WINAPI SkinH_AdjustHSV(int hue, int saturation, int brightness) {
   if (!g.attached) return 0;
-  g.hue = Clamp(hue, -180, 180);
-  g.saturation = Clamp(saturation, -100, 100);
-  g.brightness = Clamp(brightness, -100, 100);
+  g.hue = skin::Clamp(hue, -180, 180);
+  g.saturation = skin::Clamp(saturation, -100, 100);
+  g.brightness = skin::Clamp(brightness, -100, 100);
   MakeColours();
   EnumThreadWindows(g.thread, Redraw, 1);
   return 1;
