@@ -109,6 +109,20 @@ Handler HandlerFor(Ctl control, Event event) {
   return nullptr;
 }
 
+void RunAlone(AppState& app, const std::function<void()>& work) {
+  if (app.handlerRunning) return;
+  app.handlerRunning = true;
+  struct Done {
+    bool& running;
+    ~Done() { running = false; }
+  } done{app.handlerRunning};
+  work();
+}
+
 void Dispatch(AppState& app, Ctl control, Event event) {
-  if (Handler handler = HandlerFor(control, event)) handler(app);
+  if (Handler handler = HandlerFor(control, event)) RunAlone(app, [&] { handler(app); });
+}
+
+void DispatchDrop(AppState& app, const std::string& path) {
+  RunAlone(app, [&] { AcceptDroppedPath(app, path); });
 }

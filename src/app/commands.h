@@ -2,6 +2,9 @@
 // window and the tests dispatch through this table.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "pipeline/app_state.h"
 #include "platform/form.h"
 
@@ -15,5 +18,12 @@ enum class Event {
 
 // The handler of an event, or nullptr when the event does nothing.
 Handler HandlerFor(Ctl control, Event event);
-// Runs the handler of an event, if any.
+// Runs `work` as one handler, unless another handler is running: then it is ignored.
+// Handlers list folders, and the listing lets the window handle its messages
+// (repaint, moves, the handler's own boxes); a click or a drop handled there would start a
+// second handler inside the first, on a list and a window halfway through its changes.
+void RunAlone(AppState& app, const std::function<void()>& work);
+// Runs the handler of an event, if any, as one handler.
 void Dispatch(AppState& app, Ctl control, Event event);
+// A path dropped onto the window, as one handler.
+void DispatchDrop(AppState& app, const std::string& path);

@@ -11,7 +11,6 @@
 #include "app/skin_library_win32.h"
 #include "app/thanks_window_win32.h"
 #include "app/window_class_win32.h"
-#include "listing/target_folder.h"
 #include "platform/win32/chinese_mapping.h"
 
 namespace {
@@ -218,8 +217,7 @@ void MainWindow::OnCreated() {
   form_->SetChecked(Ctl::选择框_2头, true);
   form_->SetSelection(Ctl::组合框1, 0);
   // Creation steps: drop registration, skin, then the default states.
-  dropTarget_.Register(window_,
-                       [this](const std::string& path) { AcceptDroppedPath(*state_, path); });
+  dropTarget_.Register(window_, [this](const std::string& path) { DispatchDrop(*state_, path); });
   AttachSkin();
   ApplyDefaultState(*form_);
 }
@@ -272,7 +270,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       const auto name = static_cast<Ctl>(id - kFirstControlId);
       switch (HIWORD(wParam)) {
         case BN_CLICKED:
-          if (name == Ctl::图形按钮1) OpenThanksWindow(window_);
+          if (name == Ctl::图形按钮1) RunAlone(*state_, [this] { OpenThanksWindow(window_); });
           Dispatch(*state_, name, Event::Clicked);
           break;
         case CBN_SELCHANGE:

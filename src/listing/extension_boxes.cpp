@@ -37,7 +37,7 @@ void DropDown(Form& form, Ctl box, const std::string& first) {
 // The user typed: the list is rebuilt around the text, which stays as typed with the caret
 // at its end and no entry chosen.
 void TextChanged(Form& form, Ctl box, const std::string& first) {
-  const std::string typed = form.Text(box);
+  const std::string typed = form.TypedText(box);
   form.SetItems(box, ExtensionListFor(typed, first));
   form.SetText(box, typed);
   form.SetCaretToEnd(box);

@@ -33,6 +33,8 @@ struct AppState {
   std::function<uint32_t()> tickCount = {};
   // Empty where the system has none; the conversion then uses the program's own table.
   PlatformChineseMapping chineseMapping = {};
+  // Set while an event's handler runs; events arriving meanwhile are ignored (see RunAlone).
+  bool handlerRunning = false;
 };
 
 using Handler = void (*)(AppState& app);

@@ -159,6 +159,10 @@ class Form {
   // Caption of a button, label or check box; edit text of an edit or combo box.
   virtual std::string Text(Ctl control) const = 0;
   virtual void SetText(Ctl control, const std::string& text) = 0;
+  // What the edit field of an editable combo box holds. Unlike Text it never reads the entry
+  // the list has selected: while the list is open the system selects the first entry that
+  // begins with the typed text before the change is announced.
+  virtual std::string TypedText(Ctl control) const = 0;
   // Check boxes and radio buttons. Setting the state never runs a click handler.
   virtual bool Checked(Ctl control) const = 0;
   virtual void SetChecked(Ctl control, bool checked) = 0;
@@ -206,7 +210,9 @@ class Form {
   virtual std::optional<std::string> BrowseForFolder(const std::string& title) = 0;
   // Replaces the clipboard's contents with ANSI text.
   virtual void SetClipboardText(const std::string& text) = 0;
-  // Lets the window handle every pending message (repaint, clicks during a long listing).
+  // Lets the window handle what is pending while a handler runs: repaint, moves, events
+  // (which the command table then ignores); the user's clicks and keys on the window are
+  // dropped.
   virtual void PumpMessages() = 0;
 };
 

@@ -26,6 +26,7 @@ class FakeForm : public Form {
 
   std::string Text(Ctl c) const override { return At(c).text; }
   void SetText(Ctl c, const std::string& text) override { At(c).text = text; }
+  std::string TypedText(Ctl c) const override { return At(c).text; }
   bool Checked(Ctl c) const override { return At(c).checked; }
   void SetChecked(Ctl c, bool checked) override { At(c).checked = checked; }
   std::vector<std::string> Items(Ctl c) const override { return At(c).items; }

@@ -4,6 +4,10 @@
 // The common controls and shell headers need windows.h first.
 #include <commctrl.h>
 
+#include <functional>
+
+#include "app/main_window_layout.h"
+#include "listing/extension_boxes.h"
 #include "window_fixture.h"
 
 using Strings = std::vector<std::string>;
@@ -131,4 +135,84 @@ TEST_F(PreviewWindowTest, ClickCopiesTheRowsNameAndClearingKeepsTheColumns) {
   EXPECT_EQ(form().RowCount(), 0);
   EXPECT_EQ(form().ColumnCount(), 2);
   EXPECT_EQ(form().Text(Ctl::标签2), folder.path());
+}
+
+// A click or a drop that arrives while the preview switch lists the folder: the listing lets
+// the window handle messages, and it must not start a second handler inside the first.
+TEST_F(PreviewWindowTest, EventsDuringTheListingAreIgnored) {
+  folder.AddFolder("other");
+  folder.AddFile("other\\z.txt", "");
+  folder.AddFile("a.txt", "");
+  folder.AddFile("b.txt", "");
+  const HWND main = window->Handle();
+  const HWND toggle = Handle(Ctl::按钮8);
+  const HWND folders = Handle(Ctl::选择框2);
+  const std::string dropped = folder.path() + "other\\z.txt";
+  const struct {
+    const char* what;
+    std::function<void()> post;
+  } cases[] = {
+      {"the preview switch again",
+       [&] {
+         PostMessageA(main, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(toggle), BN_CLICKED),
+                      reinterpret_cast<LPARAM>(toggle));
+       }},
+      {"a dropped file of another folder",
+       [&] { PostMessageA(main, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({dropped})), 0); }},
+      {"the mouse pressed on the check box \"文件夹\"",
+       [&] {
+         PostMessageA(folders, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+         PostMessageA(folders, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (form().Text(Ctl::按钮8) == "不要预览") Click(Ctl::按钮8);
+    UseFolder();
+    // The listing looks at the queue at once when it has not looked for a while: what waits
+    // there is delivered inside the handler of the click that follows.
+    Sleep(50);
+    c.post();
+    Click(Ctl::按钮8);
+    EXPECT_EQ(form().Text(Ctl::按钮8), "不要预览");
+    EXPECT_EQ(Column(0), (Strings{"a.txt", "b.txt"}));
+    EXPECT_EQ(form().ColumnCount(), 2);
+    EXPECT_EQ(form().Place(Ctl::超级列表框1), (Rect{352, 120, 780, 464}));
+    EXPECT_EQ(form().Text(Ctl::标签2), folder.path());
+    EXPECT_TRUE(form().Checked(Ctl::选择框1));
+    EXPECT_FALSE(form().Checked(Ctl::选择框2));
+  }
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Typing into an extension box while its list is open: the list selects the first entry that
+// begins with the text before the change is announced, yet the typed text is what counts.
+TEST_F(PreviewWindowTest, TypingWithTheListOpenKeepsTheTypedText) {
+  const struct {
+    Ctl box;
+    std::string first;
+  } boxesWithFirst[] = {{Ctl::组合框4, "所有"}, {Ctl::组合框2, "不跳"}, {Ctl::组合框3, ""}};
+  const struct {
+    char key;
+    std::string text;
+  } keys[] = {{'.', "."}, {'h', ".h"}, {'\b', "."}, {'m', ".m"}};
+  for (const auto& b : boxesWithFirst) {
+    SCOPED_TRACE(static_cast<int>(b.box));
+    if (FindSpec(b.box)->page >= 0) window->ShowPage(FindSpec(b.box)->page);
+    SendMessageA(Handle(b.box), CB_SHOWDROPDOWN, TRUE, 0);
+    Pump();
+    HWND edit = FindWindowExA(Handle(b.box), nullptr, "Edit", nullptr);
+    ASSERT_NE(edit, nullptr);
+    for (const auto& k : keys) {
+      SCOPED_TRACE(k.text);
+      SendMessageA(edit, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(k.key)), 1);
+      Pump();
+      EXPECT_EQ(form().Text(b.box), k.text);
+      EXPECT_EQ(form().Selection(b.box), -1);
+      EXPECT_EQ(form().Items(b.box), ExtensionListFor(k.text, b.first));
+    }
+    SendMessageA(Handle(b.box), CB_SHOWDROPDOWN, FALSE, 0);
+    Pump();
+    EXPECT_EQ(form().Text(b.box), ".m");
+  }
 }

@@ -1,9 +1,26 @@
 #include "window_fixture.h"
 
 #include <objbase.h>
+#include <shlobj.h>
 
 #include "app/main_window_layout.h"
 #include "expected_boxes.h"
+
+HDROP MakeDrop(const std::vector<std::string>& paths) {
+  size_t size = sizeof(DROPFILES) + 1;
+  for (const std::string& path : paths) size += path.size() + 1;
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+  auto* files = static_cast<DROPFILES*>(GlobalLock(memory));
+  files->pFiles = sizeof(DROPFILES);
+  files->fWide = FALSE;
+  char* at = reinterpret_cast<char*>(files) + sizeof(DROPFILES);
+  for (const std::string& path : paths) {
+    memcpy(at, path.c_str(), path.size() + 1);
+    at += path.size() + 1;
+  }
+  GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
 
 WindowTest::WindowTest() {
   CoInitialize(nullptr);

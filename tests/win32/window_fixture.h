@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
-// The common controls header needs windows.h first.
+// The common controls and shell headers need windows.h first.
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <memory>
 #include <string>
@@ -16,6 +17,9 @@
 #include "box_answerer.h"
 #include "platform/win32/win32_file_system.h"
 #include "temp_folder.h"
+
+// A drop handle as the shell builds it: the paths, each ended by a zero, and one more zero.
+HDROP MakeDrop(const std::vector<std::string>& paths);
 
 class WindowTest : public ::testing::Test {
  protected:

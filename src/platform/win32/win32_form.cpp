@@ -21,6 +21,17 @@ std::string ClassOf(HWND window) {
   return name;
 }
 
+// A click or a key meant for the window or one of its controls. The pump runs inside a
+// handler, and such input would change a check box or a combo box under it; moving the
+// window (non-client messages), repainting and the handler's own boxes are not input here.
+bool IsInputTo(HWND main, const MSG& msg) {
+  const UINT m = msg.message;
+  const bool keys = m >= WM_KEYFIRST && m <= WM_KEYLAST;
+  const bool buttons = (m >= WM_LBUTTONDOWN && m <= WM_MBUTTONDBLCLK) ||
+                       (m >= WM_XBUTTONDOWN && m <= WM_XBUTTONDBLCLK);
+  return (keys || buttons) && (msg.hwnd == main || IsChild(main, msg.hwnd));
+}
+
 }  // namespace
 
 Win32Form::Win32Form(HWND main, std::array<HWND, static_cast<size_t>(Ctl::Count)> controls,
@@ -54,6 +65,10 @@ std::string Win32Form::Text(Ctl control) const {
     }
   }
   return WindowText(window);
+}
+
+std::string Win32Form::TypedText(Ctl control) const {
+  return WindowText(Handle(control));  // a combo box answers with its edit field
 }
 
 void Win32Form::SetText(Ctl control, const std::string& text) {
@@ -292,6 +307,7 @@ void Win32Form::PumpMessages() {
       PostQuitMessage(static_cast<int>(msg.wParam));  // leave it for the main loop
       return;
     }
+    if (IsInputTo(main_, msg)) continue;  // the user waits for the running handler
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }

@@ -21,6 +21,7 @@ class Win32Form : public Form {
 
   std::string Text(Ctl control) const override;
   void SetText(Ctl control, const std::string& text) override;
+  std::string TypedText(Ctl control) const override;
   bool Checked(Ctl control) const override;
   void SetChecked(Ctl control, bool checked) override;
   std::vector<std::string> Items(Ctl control) const override;

@@ -1,0 +1,57 @@
+// One handler at a time: the listing lets the window handle messages, so a click, a drop or a
+// list click can arrive while a handler runs; it must not start another handler inside it.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/commands.h"
+#include "pipeline_fixture.h"
+
+using Strings = std::vector<std::string>;
+
+class DispatchTest : public PipelineTest {
+ protected:
+  DispatchTest() {
+    AddFiles({"a.txt", "b.txt"});
+    AddFolders({"other"});
+    fs.AddFile(std::string(kFolder) + "other\\z.txt", "");
+  }
+};
+
+TEST_F(DispatchTest, EventsArrivingWhileAHandlerRunsAreIgnored) {
+  const struct {
+    const char* what;
+    std::function<void(AppState&)> arrive;
+  } cases[] = {
+      {"the preview switch again", [](AppState& a) { Dispatch(a, Ctl::按钮8, Event::Clicked); }},
+      {"a filter entry chosen", [](AppState& a) { Dispatch(a, Ctl::组合框4, Event::Chosen); }},
+      {"execute", [](AppState& a) { Dispatch(a, Ctl::按钮17, Event::Clicked); }},
+      {"a dropped file of another folder",
+       [](AppState& a) { DispatchDrop(a, std::string(kFolder) + "other\\z.txt"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (form.Text(Ctl::按钮8) == "不要预览") Dispatch(app, Ctl::按钮8, Event::Clicked);
+    form.ClearRows();
+    int arrived = 0;
+    form.onPump = [&] {
+      if (arrived++ == 0) c.arrive(app);
+    };
+    Dispatch(app, Ctl::按钮8, Event::Clicked);
+    form.onPump = nullptr;
+    EXPECT_GT(arrived, 0);
+    EXPECT_EQ(form.Text(Ctl::按钮8), "不要预览");
+    EXPECT_EQ(form.Column(0), (Strings{"a.txt", "b.txt"}));
+    EXPECT_EQ(form.ColumnCount(), 2);
+    EXPECT_EQ(form.Text(Ctl::标签2), kFolder);
+  }
+  EXPECT_TRUE(form.shown.empty());
+  ExpectFolder();
+
+  // Once the handler has ended, the next event runs as usual.
+  Dispatch(app, Ctl::按钮8, Event::Clicked);
+  EXPECT_EQ(form.Text(Ctl::按钮8), "打开预览");
+  DispatchDrop(app, std::string(kFolder) + "other\\z.txt");
+  EXPECT_EQ(form.Text(Ctl::标签2), std::string(kFolder) + "other\\");
+  EXPECT_EQ(form.Column(0), (Strings{"z.txt"}));
+}
