@@ -1,5 +1,5 @@
 // Timings under Windows (or Wine) through the real main window:
-// - "最尾部加" renaming a real folder of 2,000 and 5,000 files, against a bare loop of MoveFileA
+// - "最尾部加" renaming a real folder of 2,000 and 5,000 files, against a bare loop of MoveFileExA
 //   doing the same renames in the same order, in alternating rounds, as a ratio;
 // - filling the real name list with 10,000 and 100,000 rows, and the preview of "最尾部加"
 //   over them (a lean in-memory folder, so that only the list view is measured).
@@ -97,7 +97,7 @@ int MoveAll(const std::string& folder, const std::vector<std::string>& from,
             const std::vector<std::string>& to) {
   int failed = 0;
   for (size_t i = 0; i < from.size(); ++i) {
-    if (!MoveFileA((folder + from[i]).c_str(), (folder + to[i]).c_str())) ++failed;
+    if (!MoveFileExA((folder + from[i]).c_str(), (folder + to[i]).c_str(), 0)) ++failed;
   }
   return failed;
 }
@@ -164,7 +164,7 @@ void RenameRun(size_t count) {
   const double pBest = *std::min_element(program.begin(), program.end());
   const double bBest = *std::min_element(bare.begin(), bare.end());
   std::printf(
-      "rename %5zu files: median program %7.3f s (%.3f ms/file), bare MoveFileA loop %7.3f s "
+      "rename %5zu files: median program %7.3f s (%.3f ms/file), bare MoveFileExA loop %7.3f s "
       "(%.3f ms/file), ratio %.3f; best rounds %.3f s / %.3f s, ratio %.3f; median of the "
       "rounds' ratios %.3f%s\n",
       count, p, p * 1000 / count, b, b * 1000 / count, p / b, pBest, bBest, pBest / bBest,

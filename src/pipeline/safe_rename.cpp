@@ -5,6 +5,38 @@
 #include "pipeline/text.h"
 #include "platform/file_system.h"
 
+namespace {
+
+// Superscript one, two and three as GB18030 four-byte characters; code page 936 has no form
+// of them. Windows counts them as digits after "COM" and "LPT".
+constexpr std::string_view kSuperscriptDigits[] = {"\x81\x30\x86\x31", "\x81\x30\x85\x35",
+                                                   "\x81\x30\x85\x36"};
+
+// Whether Windows (before 11) takes the name for a device: it looks at the part before the
+// first dot, without trailing blanks, in any letter case.
+bool IsDeviceName(std::string_view name) {
+  const int dot = FindText(name, ".");
+  std::string_view stem = dot == -1 ? name : name.substr(0, dot - 1);
+  while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
+  std::string upper(stem);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  for (std::string_view device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"}) {
+    if (upper == device) return true;
+  }
+  const std::string_view port = std::string_view(upper).substr(0, 3);
+  if (port != "COM" && port != "LPT") return false;
+  const std::string_view number = std::string_view(upper).substr(3);
+  if (number.size() == 1 && number[0] >= '1' && number[0] <= '9') return true;
+  for (std::string_view digit : kSuperscriptDigits) {
+    if (number == digit) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool IsPlainName(std::string_view name) {
   if (name.find_first_not_of(". ") == std::string_view::npos) return false;
   static constexpr std::string_view kForbidden = "\\/<>:\"|?*";
@@ -13,7 +45,7 @@ bool IsPlainName(std::string_view name) {
     auto c = static_cast<unsigned char>(name[i]);
     if (c < 0x20 || kForbidden.find(static_cast<char>(c)) != std::string_view::npos) return false;
   }
-  return true;
+  return !IsDeviceName(name);
 }
 
 bool RenameInFolder(FileSystem& files, const std::string& folder, const std::string& oldName,

@@ -1,5 +1,6 @@
-// Text primitives over code page 936 byte strings. A byte of 0x80 or above starts a two-byte
-// character; positions are 1-based byte positions and -1 means "not found".
+// Text primitives over code page 936 byte strings. A byte from 0x81 to 0xFE starts a two-byte
+// character, as Windows reads the code page (0x80, the euro sign, and 0xFF are one byte
+// each); positions are 1-based byte positions and -1 means "not found".
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,8 @@
 
 // Whether the byte starts a two-byte character.
 constexpr bool IsLeadByte(char byte) {
-  return static_cast<unsigned char>(byte) >= 0x80;
+  const auto value = static_cast<unsigned char>(byte);
+  return value >= 0x81 && value <= 0xFE;
 }
 // Bytes taken by the character that starts at `index` (2 for a lead byte with a trail).
 inline size_t CharLength(std::string_view text, size_t index) {

@@ -54,6 +54,16 @@ TEST_F(AddAtEndsTest, AddAtEndReportsTheCountForFilesAndFolders) {
   EXPECT_EQ(form.shown.back(), messages::Info("一共有1个文件被改名成功", "修改成果提示"));
 }
 
+// "€" is a one-byte character: a "\\" typed after it would move the file into a sub-folder.
+TEST_F(AddAtEndsTest, ATypedSeparatorAfterAOneByteCharacterIsRefused) {
+  AddFiles({"a.txt"});
+  AddFolders({"a\x80"});
+  form.SetText(Ctl::编辑框7, "\x80\\x");
+  AddAtEndClicked(app);
+  ExpectFolder();
+  EXPECT_EQ(form.shown.back(), messages::Info("没有任何改动", "没有改动"));
+}
+
 TEST_F(AddAtEndsTest, EmptyFolderShowsNoChangeForAddAtEndAndNothingForAddAtFront) {
   form.SetText(Ctl::编辑框6, "x");
   form.SetText(Ctl::编辑框7, "x");

@@ -25,8 +25,9 @@ TEST(AddAtMarkerRule, InsertsBeforeOrAfterTheChosenOccurrence) {
       {"aaa", "aa", "X", kFirst, kAfter, "aaXa"},
       {"ABC", "b", "X", kFirst, kAfter, ""},  // letter case counts
       {"第1集", "集", "-", kFirst, kBefore, "第1-集"},
-      {"開_a", "_", "X", kFirst, kAfter, "開_Xa"},  // the trail byte of 開 is "_"
-      {"中文", "形", "X", kFirst, kBefore, ""},     // 形 only across the two characters
+      {"開_a", "_", "X", kFirst, kAfter, "開_Xa"},          // the trail byte of 開 is "_"
+      {"\x80開_a", "_", "X", kFirst, kAfter, "\x80開_Xa"},  // "€" is one byte
+      {"中文", "形", "X", kFirst, kBefore, ""},             // 形 only across the two characters
       {"a-b", "-", "_", Occurrence::None, kBefore, ""},
   };
   for (const auto& c : cases) {

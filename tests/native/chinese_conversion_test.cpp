@@ -47,6 +47,10 @@ TEST(ChineseConversionRule, ConvertsTheWholeNameOrDeclinesWhenNothingChanges) {
       // Trail byte 0x5C ("\") and trail bytes in the 0x40 range belong to their character.
       {kToSimplified, "淺灘\\嘆氣", false, "浅滩\\叹气"},
       {kToTraditional, "诚实", false, "誠實"},  // 誠 ends with 0x5C
+      // 80 ("€") and FF are one-byte characters: the character after them starts anew.
+      {kToSimplified, "\x80電腦.txt", false, "\x80电脑.txt"},
+      {kToTraditional, "\x80电脑.txt", false, "\x80電腦.txt"},
+      {kToTraditional, "\xFF电脑", false, "\xFF電腦"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Convert(c.name, c.direction, c.folder), c.expected) << c.name;
@@ -105,6 +109,14 @@ TEST(ChineseConversionPlatform, IsUsedOnlyWhenItConvertsAndKeepsTheLayout) {
   EXPECT_EQ(ConvertChineseName(Item("電腦課.txt"), ChineseConverter(kToSimplified, mapping)),
             "电脑講.txt");
   EXPECT_EQ(calls, (Strings{"電腦", "電腦課.txt"}));
+
+  // A correct result for a name holding the one-byte "€" is the platform's.
+  const PlatformChineseMapping euroAware = [](const std::string& text, bool) {
+    if (text == "電腦") return std::optional<std::string>("电脑");
+    return std::optional<std::string>(text == "\x80電腦課.txt" ? "\x80电脑講.txt" : text);
+  };
+  EXPECT_EQ(ConvertChineseName(Item("\x80電腦課.txt"), ChineseConverter(kToSimplified, euroAware)),
+            "\x80电脑講.txt");
 
   struct Case {
     const char* what;

@@ -37,6 +37,7 @@ TEST(DeleteAtMarkerRules, CutAtTheChosenOccurrence) {
       // Two-byte characters: 開 is E9 5F, whose trail byte is "_".
       {true, "開_a", "_", kFirst, true, "a"},
       {false, "開_a", "_", kFirst, true, "開"},
+      {false, "\x80開_a", "_", kFirst, true, "\x80開"},  // "€" is one byte
       {false, "第1集】abc", "】", kFirst, false, "第1集】"},
       {true, "中文", "形", kFirst, false, ""},  // 形 only across the two characters
       {true, "ab-cd-ef", "cd-", kLast, true, "ef"},

@@ -22,6 +22,10 @@ TEST(Names, SplitLikeTheShell) {
       {"a.b c", "a.b c", "a.b c", ""},
       {"C:file.txt", "file.txt", "file", ".txt"},
       {"D:\\\x81\x5C.txt", "\x81\x5C.txt", "\x81\x5C", ".txt"},  // trail byte 5C is no separator
+      // "€" is one byte: the separator and the characters after it stand on their own.
+      {"D:\\\x80\\a.txt", "a.txt", "a", ".txt"},
+      {"\x80电脑.txt", "\x80电脑.txt", "\x80电脑", ".txt"},
+      {"\xFF电脑.txt", "\xFF电脑.txt", "\xFF电脑", ".txt"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FileNameOf(c.path, true), c.whole) << c.path;

@@ -386,11 +386,44 @@ TEST(SafeRename, KeepsEveryRenameInsideItsFolder) {
     std::string name;
     bool plain;
   } cases[] = {
-      {"a.txt", true},        {"", false},          {".", false},      {"..", false},
-      {"...", false},         {"..\\a.txt", false}, {"sub\\a", false}, {"a/b", false},
-      {"a:b", false},         {"a*b", false},       {"a?b", false},    {"a\tb", false},
+      {"a.txt", true},
+      {"", false},
+      {".", false},
+      {"..", false},
+      {"...", false},
+      {"..\\a.txt", false},
+      {"sub\\a", false},
+      {"a/b", false},
+      {"a:b", false},
+      {"a*b", false},
+      {"a?b", false},
+      {"a\tb", false},
       {"\x81\x5C.txt", true},  // 5C as the trail byte of a character
       {".gitignore", true},
+      // 80 ("€") and FF are one-byte characters: a "\" after them is a separator.
+      {"a\x80\\x.txt", false},
+      {"\xFF\\x.txt", false},
+      {"\x80\xFF.txt", true},
+      // Device names: Windows before 11 sends the data of such a file to the device.
+      {"nul.txt", false},
+      {"NUL", false},
+      {"con.mp4", false},
+      {"com1.2023.mp4", false},
+      {"LPT9.log", false},
+      {"aux.", false},
+      {"CON .txt", false},
+      {"Prn  . .txt", false},
+      {"conin$", false},
+      {"CONOUT$.log", false},
+      {"com\x81\x30\x86\x31.txt", false},  // COM¹
+      {"LPT\x81\x30\x85\x35", false},      // LPT²
+      {"com\x81\x30\x85\x36.a", false},    // COM³
+      {"nul_1.txt", true},
+      {"a.nul", true},
+      {"console.txt", true},
+      {"com10.txt", true},
+      {"lpt.txt", true},
+      {"com\x81\x30\x86\x32.txt", true},  // "COM" and U+00BA, no digit
   };
   for (const auto& c : cases) EXPECT_EQ(IsPlainName(c.name), c.plain) << c.name;
 }
@@ -398,8 +431,9 @@ TEST(SafeRename, KeepsEveryRenameInsideItsFolder) {
 TEST_F(PipelineTest, TypedSeparatorsNeverMoveAFileOutOfItsFolder) {
   AddFiles({"a.txt"});
   fs.AddFolder("D:\\work\\sub");
+  fs.AddFolder("D:\\work\\\x80");  // "€": a one-byte character, then the separator
   RenameOperation op = Suffix();
-  for (std::string typed : {"..\\", "sub\\", "/x"}) {
+  for (std::string typed : {"..\\", "sub\\", "/x", "\x80\\"}) {
     op.rule = [&](const RenameItem& item) { return typed + item.name; };
     RunRenamePipeline(app, op);
     EXPECT_EQ(form.shown.back().text, "0 files");

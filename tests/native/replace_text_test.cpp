@@ -89,6 +89,8 @@ TEST(ReplaceRule, EndsOnAnEndlessCountWhateverTheStepsDo) {
 TEST(ReplaceRule, IllegalNameCharacters) {
   for (const char* illegal : {"\\", "/", ":", "*", "?", "\"", "<", ">", "|"}) {
     EXPECT_TRUE(HasIllegalNameCharacter(std::string("a") + illegal + "b")) << illegal;
+    // "€" is a one-byte character and hides nothing after it.
+    EXPECT_TRUE(HasIllegalNameCharacter(std::string("\x80") + illegal + "b")) << illegal;
   }
   // 乗 and 億 end with the bytes of "\" and "|", but are whole characters.
   for (const char* fine : {"", "a_b.c", "乗", "億", "（）"}) {

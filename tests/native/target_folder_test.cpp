@@ -24,7 +24,8 @@ TEST(ContainingFolder, KeepsTheTextUpToTheLastSeparator) {
       {"a.txt", ""},
       {"\\\\server\\share\\x", "\\\\server\\share\\"},
       {"D:\\" + kTrail5C + "\\b.txt", "D:\\" + kTrail5C + "\\"},
-      {"D:\\x" + kTrail5C, "D:\\"},  // the trail byte is no separator
+      {"D:\\x" + kTrail5C, "D:\\"},       // the trail byte is no separator
+      {"D:\\\x80\\b.txt", "D:\\\x80\\"},  // "€" is one byte, the separator its own
   };
   for (const auto& c : cases) EXPECT_EQ(ContainingFolder(c.path), c.folder) << c.path;
 }

@@ -2,6 +2,23 @@
 
 #include <gtest/gtest.h>
 
+TEST(CharLength, LeadBytesAreThoseOfWindows) {
+  struct Case {
+    std::string text;
+    bool lead;
+    size_t length;
+  } cases[] = {
+      // 80 ("€") and FF are one byte each; a lead byte at the end of a text stands alone.
+      {"a", false, 1},       {"\x7F.", false, 1}, {"\x80.", false, 1}, {"\x81\x40", true, 2},
+      {"\xFE\xFE", true, 2}, {"\xFF.", false, 1}, {"\x81", true, 1},   {"開", true, 2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsLeadByte(c.text[0]), c.lead) << std::hex << +static_cast<unsigned char>(c.text[0]);
+    EXPECT_EQ(CharLength(c.text, 0), c.length)
+        << std::hex << +static_cast<unsigned char>(c.text[0]);
+  }
+}
+
 TEST(FindText, MatchesOnlyAtCharacterBoundariesAndExactCase) {
   struct Case {
     std::string text, sought;
@@ -14,6 +31,10 @@ TEST(FindText, MatchesOnlyAtCharacterBoundariesAndExactCase) {
       {"", "a", -1, -1},
       {"第2集", "2", 3, 3},
       {"\xB1\xED\xB1\xED", "\xED\xB1", -1, -1},  // a search across a character boundary
+      // 80 ("€") and FF are one-byte characters: the character after them starts anew.
+      {"\x80開_a", "_", 4, 4},
+      {"\xFF開_a", "_", 4, 4},
+      {"\x80\\x", "\\", 2, 2},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FindText(c.text, c.sought), c.first) << c.text << " / " << c.sought;
@@ -43,6 +64,7 @@ TEST(ReplaceText, SpendsTheCountLeftToRightWithoutRescanning) {
       {"", "b", "x", 1, -1, ""},
       {"abc", "", "x", 1, -1, "abc"},
       {"開_開_", "_", "-", 1, -1, "開-開-"},  // trail bytes 5F stay
+      {"\x80開_", "_", "-", 1, -1, "\x80開-"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ReplaceText(c.text, c.sought, c.replacement, c.start, c.count), c.expected)
@@ -88,4 +110,6 @@ TEST(EndsWithBackslash, IgnoresATrailByte5C) {
   EXPECT_FALSE(EndsWithBackslash("D:\\x"));
   EXPECT_FALSE(EndsWithBackslash("D:\\\x81\x5C"));  // a two-byte character ending in 5C
   EXPECT_FALSE(EndsWithBackslash(""));
+  EXPECT_TRUE(EndsWithBackslash("D:\\\x80\\"));  // "€" is one byte
+  EXPECT_TRUE(EndsWithBackslash("D:\\\xFF\\"));
 }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/win32/win32_file_system.h"
 #include "temp_folder.h"
@@ -48,6 +49,23 @@ TEST(Win32FileSystem, RenameNeverOverwrites) {
   EXPECT_TRUE(files.Rename(folder.path() + "甲.txt", folder.path() + "丙.txt"));
   EXPECT_EQ(folder.Names(), (Strings{"丙.txt", "乙.txt"}));
   EXPECT_EQ(folder.Content("丙.txt"), "first");
+}
+
+// A rename never copies a file to another volume and deletes the original. Under Wine the
+// Linux folder /dev/shm (drive Z:) is another file system than the temporary folder.
+TEST(Win32FileSystem, RenameNeverMovesAFileToAnotherVolume) {
+  const std::string elsewhere = "Z:\\dev\\shm\\";
+  if (GetFileAttributesA(elsewhere.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    GTEST_SKIP() << "no other volume at " << elsewhere;
+  }
+  TempFolder folder;
+  folder.AddFile("甲.txt", "first");
+  const std::string target = elsewhere + "vorlan-" + std::to_string(GetCurrentProcessId()) + ".txt";
+  Win32FileSystem files;
+  EXPECT_FALSE(files.Rename(folder.path() + "甲.txt", target));
+  EXPECT_EQ(folder.Content("甲.txt"), "first");
+  EXPECT_EQ(GetFileAttributesA(target.c_str()), INVALID_FILE_ATTRIBUTES);
+  DeleteFileA(target.c_str());
 }
 
 TEST(Win32FileSystem, WritesReadsAndCreatesFolders) {

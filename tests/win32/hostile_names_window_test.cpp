@@ -1,6 +1,6 @@
 // Real files that an ANSI program cannot rename or must not overwrite, through the real window:
 // names with characters outside code page 936 (the program sees them with "?"), a read-only
-// file, and two items whose new names are the same.
+// file, two items whose new names are the same, and a new name that is a device.
 #include <map>
 
 #include "expected_boxes.h"
@@ -131,4 +131,17 @@ TEST_F(WindowTest, TwoFilesCutToTheSameNameRenameOnlyTheFirst) {
     EXPECT_EQ(own.Content("A.txt"), "two");
     EXPECT_EQ(own.Content("a_1.txt"), "one");
   }
+}
+
+// Deleting "_1" from "nul_1.txt" asks for "nul.txt", which Windows before 11 takes for the
+// device NUL: the file keeps its name and its content, and only the other file counts.
+TEST_F(WindowTest, AFileIsNeverRenamedToADeviceName) {
+  folder.AddFile("nul_1.txt", "kept");
+  folder.AddFile("b_1.txt", "b");
+  UseFolder();
+  SetText(Ctl::编辑框1, "_1");
+  Click(Ctl::按钮2);
+  ExpectFolder({"b.txt", "nul_1.txt"});
+  EXPECT_EQ(folder.Content("nul_1.txt"), "kept");
+  EXPECT_EQ(boxes.shown.back(), expected::Plain("删掉了1个", "修改成果提示"));
 }

@@ -35,8 +35,10 @@ void Win32FileSystem::ListFolders(const std::string& folder,
 }
 
 bool Win32FileSystem::Rename(const std::string& from, const std::string& to) {
-  // Without MOVEFILE_REPLACE_EXISTING the move fails when `to` exists: nothing is overwritten.
-  return MoveFileA(from.c_str(), to.c_str()) != 0;
+  // A rename and nothing else: without MOVEFILE_REPLACE_EXISTING it fails when `to` exists,
+  // so nothing is overwritten, and without MOVEFILE_COPY_ALLOWED (which MoveFileA implies) it
+  // never copies the data to another volume or a device and deletes the original.
+  return MoveFileExA(from.c_str(), to.c_str(), 0) != 0;
 }
 
 bool Win32FileSystem::CreateFolder(const std::string& path) {
