@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window_class_win32.h"
 #include "built_program.h"
 #include "program_version.h"
 
@@ -18,6 +19,23 @@ std::wstring VersionText(const std::vector<char>& info, const std::wstring& name
   const std::wstring key = L"\\StringFileInfo\\080404b0\\" + name;
   if (!VerQueryValueW(info.data(), key.c_str(), &value, &length) || length == 0) return L"";
   return static_cast<const wchar_t*>(value);
+}
+
+// The colour of a class's icon at a point of its 32x32 image, drawn on white.
+COLORREF IconPixel(HICON icon, int x, int y) {
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 32, 32);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  RECT all{0, 0, 32, 32};
+  FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  DrawIconEx(memory, 0, 0, icon, 32, 32, 0, nullptr, DI_NORMAL);
+  const COLORREF colour = GetPixel(memory, x, y);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return colour;
 }
 
 }  // namespace
@@ -78,4 +96,32 @@ TEST(ProgramResources, ManifestAndIconAreEmbedded) {
   std::sort(widths.begin(), widths.end());
   EXPECT_EQ(widths, (std::vector<int>{0, 16, 24, 32, 48}));
   FreeLibrary(module);
+}
+
+// The main and the thanks window register their classes with the program's module: its icon
+// then shows in their title bars and the task bar; a module without one gets the system's.
+TEST(ProgramResources, WindowClassesTakeTheModulesIcon) {
+  HMODULE program = LoadLibraryExW(BuiltProgramPath().c_str(), nullptr,
+                                   LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(program, nullptr);
+  struct Case {
+    HINSTANCE module;
+    const char* className;
+    bool programsIcon;
+  } cases[] = {
+      {program, "IconCheckProgram", true},
+      {GetModuleHandleA(nullptr), "IconCheckTests", false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(RegisterWindowClass(c.className, DefWindowProcA, c.module));
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    ASSERT_TRUE(GetClassInfoExA(c.module, c.className, &windowClass));
+    ASSERT_NE(windowClass.hIcon, nullptr) << c.className;
+    // The blue arrow on the folder's white tag; the system's icon has no such blue there.
+    const COLORREF arrow = IconPixel(windowClass.hIcon, 19, 18);
+    EXPECT_EQ(GetBValue(arrow) > GetRValue(arrow) + 80, c.programsIcon)
+        << c.className << " " << std::hex << arrow;
+  }
+  FreeLibrary(program);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/start_path_win32.h"
 #include "built_program.h"
@@ -27,6 +28,22 @@ std::string TextOf(HWND window) {
   char text[1000] = "";
   GetWindowTextA(window, text, sizeof text);
   return text;
+}
+
+BOOL CALLBACK Collect(HWND window, LPARAM windows) {
+  reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+  return TRUE;
+}
+
+// The top-level windows (`parent` null) or the child windows of `parent`.
+std::vector<HWND> Windows(HWND parent) {
+  std::vector<HWND> windows;
+  if (parent) {
+    EnumChildWindows(parent, Collect, reinterpret_cast<LPARAM>(&windows));
+  } else {
+    EnumWindows(Collect, reinterpret_cast<LPARAM>(&windows));
+  }
+  return windows;
 }
 
 // Polls `done` until it holds, for at most 30 s: a first start in a prefix is slow.
@@ -65,25 +82,17 @@ class ProgramProcess {
   bool running() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
   // A visible top-level window of this process with that class; null when there is none.
   HWND Find(const char* className) const {
-    struct Search {
-      DWORD process;
-      const char* className;
-      HWND found;
-    } search{process_.dwProcessId, className, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-          auto& s = *reinterpret_cast<Search*>(data);
-          DWORD process = 0;
-          GetWindowThreadProcessId(window, &process);
-          char name[64] = "";
-          GetClassNameA(window, name, sizeof name);
-          if (process != s.process || std::string(name) != s.className) return TRUE;
-          if (!IsWindowVisible(window)) return TRUE;
-          s.found = window;
-          return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    for (HWND window : Windows(nullptr)) {
+      DWORD process = 0;
+      GetWindowThreadProcessId(window, &process);
+      char name[64] = "";
+      GetClassNameA(window, name, sizeof name);
+      if (process == process_.dwProcessId && std::string(name) == className &&
+          IsWindowVisible(window)) {
+        return window;
+      }
+    }
+    return nullptr;
   }
 
  private:
@@ -93,19 +102,10 @@ class ProgramProcess {
 
 // A child window of `parent` whose text is `text`: the path label shows the target folder.
 bool ShowsText(HWND parent, const std::string& text) {
-  struct Search {
-    const std::string& text;
-    bool found;
-  } search{text, false};
-  EnumChildWindows(
-      parent,
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(data);
-        s.found = TextOf(window) == s.text;
-        return !s.found;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  for (HWND window : Windows(parent)) {
+    if (TextOf(window) == text) return true;
+  }
+  return false;
 }
 
 int RowCount(HWND main) {
