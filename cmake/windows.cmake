@@ -12,8 +12,15 @@ renamer_options(renamer_win32)
 target_link_libraries(renamer_win32 PUBLIC renamer_core comctl32 shlwapi shell32 ole32 gdi32
   user32 comdlg32 uuid)
 
-add_executable(VorlanRename WIN32 src/app/win_main_win32.cpp)
+# The executable's icon, manifest and version information, compiled by windres.
+enable_language(RC)
+configure_file(src/app/program_version.h.in ${CMAKE_BINARY_DIR}/generated/program_version.h
+  @ONLY)
+add_executable(VorlanRename WIN32 src/app/win_main_win32.cpp src/app/program_win32.rc)
 renamer_options(VorlanRename)
+target_include_directories(VorlanRename PRIVATE ${CMAKE_BINARY_DIR}/generated)
+set_property(SOURCE src/app/program_win32.rc APPEND PROPERTY OBJECT_DEPENDS
+  ${PROJECT_SOURCE_DIR}/src/app/pictures/program.ico ${PROJECT_SOURCE_DIR}/src/app/program.manifest)
 target_link_libraries(VorlanRename PRIVATE renamer_win32)
 
 set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
@@ -23,7 +30,13 @@ file(GLOB WIN32_TEST_SOURCES CONFIGURE_DEPENDS tests/win32/*.cpp)
 add_executable(win32_tests ${WIN32_TEST_SOURCES})
 renamer_options(win32_tests)
 target_include_directories(win32_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/win32)
-target_link_libraries(win32_tests PRIVATE renamer_win32 GTest::gtest_main)
+target_link_libraries(win32_tests PRIVATE renamer_win32 version GTest::gtest_main)
+# Two tests read the built program's resources and start it as a child process.
+add_dependencies(win32_tests VorlanRename)
+set_source_files_properties(tests/win32/program_resources_test.cpp
+  tests/win32/program_start_test.cpp PROPERTIES
+  COMPILE_DEFINITIONS PROGRAM_PATH="$<TARGET_FILE:VorlanRename>"
+  INCLUDE_DIRECTORIES ${CMAKE_BINARY_DIR}/generated)
 # Each test runs in a process of its own, so a window or hook left behind never leaks.
 # The i686 build is only compiled and linked here: this machine cannot run 32-bit code.
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")

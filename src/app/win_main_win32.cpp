@@ -1,8 +1,10 @@
-// The program's entry: the main window and its message loop.
+// The program's entry: the main window, the paths of the command line and the message loop.
 #include <objbase.h>
 #include <windows.h>
 
 #include "app/main_window_win32.h"
+#include "app/start_path.h"
+#include "app/start_path_win32.h"
 #include "platform/win32/win32_file_system.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
@@ -10,6 +12,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   Win32FileSystem files;
   auto window = MainWindow::Create(instance, files, true);
   if (!window) return 1;
+  for (const std::wstring& path : StartPaths(CommandLineArguments())) {
+    OpenStartPath(window->state(), UsableStartPath(path));
+  }
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
     TranslateMessage(&msg);

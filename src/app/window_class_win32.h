@@ -1,4 +1,4 @@
-// The program's top-level windows share one look: the application icon, the arrow cursor and
+// The program's top-level windows share one look: the program's icon, the arrow cursor and
 // the dialog face colour behind the controls.
 #pragma once
 

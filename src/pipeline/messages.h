@@ -40,6 +40,10 @@ inline Message DesktopRefusal() {
 inline Message NothingChosen() {
   return Info(kNothingChosen, kHint);
 }
+// A path given at start that is missing or that the program cannot name.
+inline Message StartPathMissing() {
+  return Info("启动时给的路径找不到，\r\n请手动读取或者把文件夹拖进来！", "提醒：");
+}
 // "没有任何改动" for 0, else "一共有N个文件被改名成功"; information or plain box.
 inline Message RenamedCount(int count, Icon icon, const std::string& suffix = "个文件被改名成功") {
   if (count == 0) return {"没有任何改动", "没有改动", icon, Buttons::Ok};

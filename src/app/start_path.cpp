@@ -1,0 +1,24 @@
+#include "app/start_path.h"
+
+#include "listing/target_folder.h"
+#include "pipeline/messages.h"
+#include "platform/form.h"
+
+std::vector<std::wstring> StartPaths(const std::vector<std::wstring>& arguments) {
+  std::vector<std::wstring> paths;
+  for (size_t i = 1; i < arguments.size(); ++i) {
+    std::wstring path = arguments[i];
+    if (path.find_first_not_of(L" \t") == std::wstring::npos) continue;
+    if (path.back() == L'"') path.back() = L'\\';
+    paths.push_back(std::move(path));
+  }
+  return paths;
+}
+
+void OpenStartPath(AppState& app, const std::optional<std::string>& path) {
+  if (path) {
+    AcceptDroppedPath(app, *path);
+  } else {
+    app.form.Show(messages::StartPathMissing());
+  }
+}

@@ -1,0 +1,19 @@
+// Paths given on the command line. Explorer's "发送到" menu and a shortcut start the program
+// with items as arguments; each is opened as if it had been dropped onto the window.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pipeline/app_state.h"
+
+// The paths among the command line's arguments, in their order; the first argument, the
+// program itself, is none. A blank argument is no path. A trailing quote stands for the "\"
+// before it: the system's argument rules turn `"E:\"` into `E:"`.
+std::vector<std::wstring> StartPaths(const std::vector<std::wstring>& arguments);
+
+// Opens a path given at start as a dropped item. A path that cannot be used (missing, or not
+// expressible in the program's code page) comes as nothing and gets a box; the window stays
+// as it is.
+void OpenStartPath(AppState& app, const std::optional<std::string>& path);

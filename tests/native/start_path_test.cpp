@@ -1,0 +1,58 @@
+#include "app/start_path.h"
+
+#include <gtest/gtest.h>
+
+#include "pipeline/messages.h"
+#include "pipeline_fixture.h"
+
+using Strings = std::vector<std::string>;
+using WideStrings = std::vector<std::wstring>;
+
+TEST(StartPaths, TakesEveryNonBlankArgumentAfterTheProgram) {
+  struct Case {
+    WideStrings arguments;
+    WideStrings paths;
+  } cases[] = {
+      {{}, {}},
+      {{L"C:\\apps\\VorlanRename.exe"}, {}},
+      {{L"VorlanRename.exe", L"D:\\docs\\a.txt"}, {L"D:\\docs\\a.txt"}},
+      {{L"VorlanRename.exe", L"D:\\my docs"}, {L"D:\\my docs"}},
+      {{L"VorlanRename.exe", L"", L" \t", L"D:\\x"}, {L"D:\\x"}},
+      {{L"VorlanRename.exe", L"D:\\a.txt", L"E:\\b.txt"}, {L"D:\\a.txt", L"E:\\b.txt"}},
+      // `"E:\"` and `"D:\docs\"` as the system's argument rules read them.
+      {{L"VorlanRename.exe", L"E:\""}, {L"E:\\"}},
+      {{L"VorlanRename.exe", L"D:\\docs\""}, {L"D:\\docs\\"}},
+      {{L"VorlanRename.exe", L"D:\\文档\\说明.txt"}, {L"D:\\文档\\说明.txt"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StartPaths(c.arguments), c.paths) << c.arguments.size();
+  }
+}
+
+class StartPathTest : public PipelineTest {
+ protected:
+  StartPathTest() { form.SetText(Ctl::标签2, ""); }
+};
+
+TEST_F(StartPathTest, UsablePathIsOpenedAsADroppedItem) {
+  AddFiles({"b.txt", "a.txt"});
+  OpenStartPath(app, std::string(kFolder) + "b.txt");
+  EXPECT_EQ(form.Text(Ctl::标签2), kFolder);
+  EXPECT_EQ(form.Column(0), (Strings{"a.txt", "b.txt"}));
+  EXPECT_TRUE(form.shown.empty());
+
+  OpenStartPath(app, "C:\\Users\\me\\Desktop\\a.txt");
+  EXPECT_EQ(form.Text(Ctl::标签2), "");
+  EXPECT_EQ(form.shown, (std::vector<Message>{messages::DesktopRefusal()}));
+}
+
+TEST_F(StartPathTest, UnusablePathGetsItsBoxAndLeavesTheWindowAlone) {
+  AddFiles({"a.txt"});
+  form.SetText(Ctl::标签2, kFolder);
+  form.SetRows({"a.txt"});
+  OpenStartPath(app, std::nullopt);
+  EXPECT_EQ(form.shown, (std::vector<Message>{messages::StartPathMissing()}));
+  EXPECT_EQ(form.shown[0].title, "提醒：");
+  EXPECT_EQ(form.Text(Ctl::标签2), kFolder);
+  EXPECT_EQ(form.Column(0), (Strings{"a.txt"}));
+}

@@ -1,0 +1,182 @@
+// The built program started with a path on its command line, as Explorer's "发送到" menu and a
+// shortcut start it: the path opens as a dropped item; a path it cannot use gets a box.
+#include <gtest/gtest.h>
+#include <windows.h>
+// The common controls header needs windows.h first.
+#include <commctrl.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/start_path_win32.h"
+#include "built_program.h"
+#include "pipeline/messages.h"
+#include "temp_folder.h"
+
+namespace {
+
+std::wstring Wide(const std::string& text) {
+  std::wstring wide(text.size(), L'\0');
+  wide.resize(
+      MultiByteToWideChar(936, 0, text.data(), int(text.size()), wide.data(), int(wide.size())));
+  return wide;
+}
+
+std::string TextOf(HWND window) {
+  char text[1000] = "";
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+BOOL CALLBACK Collect(HWND window, LPARAM windows) {
+  reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+  return TRUE;
+}
+
+// The top-level windows (`parent` null) or the child windows of `parent`.
+std::vector<HWND> Windows(HWND parent) {
+  std::vector<HWND> windows;
+  if (parent) {
+    EnumChildWindows(parent, Collect, reinterpret_cast<LPARAM>(&windows));
+  } else {
+    EnumWindows(Collect, reinterpret_cast<LPARAM>(&windows));
+  }
+  return windows;
+}
+
+// Polls `done` until it holds, for at most 30 s: a first start in a prefix is slow.
+bool Eventually(const std::function<bool()>& done) {
+  for (int waited = 0; waited < 30000; waited += 50) {
+    if (done()) return true;
+    Sleep(50);
+  }
+  return done();
+}
+
+// The program as a child process, ended when the test ends.
+class ProgramProcess {
+ public:
+  explicit ProgramProcess(const std::wstring& arguments) {
+    std::wstring commandLine = L"\"" + BuiltProgramPath() + L"\" " + arguments;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    started_ = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                              nullptr, &startup, &process_);
+  }
+  ~ProgramProcess() {
+    if (!started_) return;
+    if (HWND main = Find("VorlanRenameMainWindow")) PostMessageA(main, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process_.hProcess, 15000) != WAIT_OBJECT_0) {
+      ADD_FAILURE() << "the program did not end when its window was closed";
+      TerminateProcess(process_.hProcess, 1);
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+  }
+  ProgramProcess(const ProgramProcess&) = delete;
+  ProgramProcess& operator=(const ProgramProcess&) = delete;
+
+  bool started() const { return started_; }
+  bool running() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
+  // A visible top-level window of this process with that class; null when there is none.
+  HWND Find(const char* className) const {
+    for (HWND window : Windows(nullptr)) {
+      DWORD process = 0;
+      GetWindowThreadProcessId(window, &process);
+      char name[64] = "";
+      GetClassNameA(window, name, sizeof name);
+      if (process == process_.dwProcessId && std::string(name) == className &&
+          IsWindowVisible(window)) {
+        return window;
+      }
+    }
+    return nullptr;
+  }
+
+ private:
+  BOOL started_ = FALSE;
+  PROCESS_INFORMATION process_{};
+};
+
+// A child window of `parent` whose text is `text`: the path label shows the target folder.
+bool ShowsText(HWND parent, const std::string& text) {
+  for (HWND window : Windows(parent)) {
+    if (TextOf(window) == text) return true;
+  }
+  return false;
+}
+
+int RowCount(HWND main) {
+  HWND list = FindWindowExA(main, nullptr, WC_LISTVIEWA, nullptr);
+  return list ? int(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)) : -1;
+}
+
+class ProgramStartTest : public ::testing::Test {
+ protected:
+  ProgramStartTest() {
+    for (const char* name : {"a.txt", "b.txt", "说明.txt"}) folder.AddFile(name, name);
+    folder.AddFolder("子文件夹");
+  }
+  TempFolder folder;
+};
+
+}  // namespace
+
+TEST_F(ProgramStartTest, PathArgumentListsItsFolderAsADropWould) {
+  const std::wstring here = Wide(folder.path());
+  // A file gives its folder; a folder the one that holds it, also when its trailing "\" comes
+  // before the closing quote.
+  for (const std::wstring& argument : {L"\"" + here + L"b.txt\"", L"\"" + here + L"子文件夹\\\""}) {
+    ProgramProcess program(argument);
+    ASSERT_TRUE(program.started());
+    HWND main = nullptr;
+    ASSERT_TRUE(Eventually([&] { return (main = program.Find("VorlanRenameMainWindow")); }));
+    EXPECT_TRUE(Eventually([&] { return ShowsText(main, folder.path()) && RowCount(main) == 3; }))
+        << "rows: " << RowCount(main);
+    EXPECT_EQ(program.Find("#32770"), nullptr);
+  }
+  EXPECT_EQ(folder.LostOrChanged(), "");
+}
+
+TEST_F(ProgramStartTest, UnusablePathGetsTheBoxAndTheWindowStartsEmpty) {
+  ProgramProcess program(L"\"" + Wide(folder.path()) + L"没有这个.txt\"");
+  ASSERT_TRUE(program.started());
+  HWND box = nullptr;
+  ASSERT_TRUE(Eventually([&] { return (box = program.Find("#32770")); }));
+  EXPECT_EQ(TextOf(box), messages::StartPathMissing().title);
+  EXPECT_EQ(TextOf(GetDlgItem(box, 0xFFFF)), messages::StartPathMissing().text);
+  HWND main = program.Find("VorlanRenameMainWindow");
+  ASSERT_NE(main, nullptr);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(Eventually([&] { return !program.Find("#32770"); }));
+  EXPECT_TRUE(program.running());
+  EXPECT_TRUE(IsWindowVisible(main));
+  EXPECT_EQ(RowCount(main), 0);
+  EXPECT_FALSE(ShowsText(main, folder.path()));
+}
+
+TEST(UsableStartPath, ExistingPathsInTheProgramsCodePage) {
+  TempFolder folder;
+  folder.AddFile("说明.txt", "x");
+  const std::wstring here = Wide(folder.path());
+  // A character the code page has no code for: a look-alike must not stand in for it.
+  const std::wstring outside = here + L"caf\u00E9\u0E01.txt";
+  HANDLE file = CreateFileW(outside.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  CloseHandle(file);
+
+  struct Case {
+    std::wstring path;
+    std::optional<std::string> usable;
+  } cases[] = {
+      {here + L"说明.txt", folder.path() + "说明.txt"},
+      {here, folder.path()},
+      {here + L"没有这个.txt", std::nullopt},
+      {outside, std::nullopt},
+      {L"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(UsableStartPath(c.path), c.usable) << c.path.size();
+  DeleteFileW(outside.c_str());
+}
