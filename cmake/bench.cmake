@@ -20,6 +20,6 @@ if(RENAMER_BENCH)
     renamer_options(native_bench)
     target_include_directories(native_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests/native
       ${PROJECT_SOURCE_DIR}/bench/common)
-    target_link_libraries(native_bench PRIVATE renamer_core benchmark::benchmark_main)
+    target_link_libraries(native_bench PRIVATE renamer_app benchmark::benchmark_main)
   endif()
 endif()

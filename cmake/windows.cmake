@@ -2,14 +2,14 @@
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 _WIN32_IE=0x0600)
 add_link_options(-static -static-libgcc -static-libstdc++)
 
-add_library(renamer_core STATIC ${CORE_SOURCES})
-renamer_options(renamer_core)
+include(cmake/layers.cmake)
 
-file(GLOB_RECURSE WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp src/app/*_win32.cpp)
+file(GLOB_RECURSE WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp src/app/*_win32.cpp
+  src/loader/*_win32.cpp)
 list(FILTER WIN32_SOURCES EXCLUDE REGEX "win_main_win32\\.cpp$")
 add_library(renamer_win32 STATIC ${WIN32_SOURCES})
 renamer_options(renamer_win32)
-target_link_libraries(renamer_win32 PUBLIC renamer_core comctl32 shlwapi shell32 ole32 gdi32
+target_link_libraries(renamer_win32 PUBLIC renamer_app comctl32 shlwapi shell32 ole32 gdi32
   user32 comdlg32 uuid)
 
 # The executable's icon, manifest and version information, compiled by windres.

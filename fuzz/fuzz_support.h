@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "pipeline/text.h"
+#include "text/text.h"
 
 #define FUZZ_CHECK(condition)                                                               \
   do {                                                                                      \

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/pe_image.h"
 #include "fuzz_support.h"
+#include "loader/pe_image.h"
 
 namespace {
 

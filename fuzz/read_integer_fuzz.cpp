@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "pipeline/text.h"
+#include "text/text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "fuzz_support.h"
 #include "listing/names.h"
-#include "pipeline/text.h"
+#include "text/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   FuzzedDataProvider data(bytes, size);

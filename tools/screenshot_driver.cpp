@@ -76,16 +76,16 @@ int main(int argc, char** argv) {
     Pump(400);
     Capture(window->Handle(), out + pages[page] + ".bmp");
   }
-  SendMessageA(window->Control(Ctl::图形按钮1), BM_CLICK, 0, 0);
+  SendMessageA(window->Control(Ctl::ThanksButton), BM_CLICK, 0, 0);
   Pump(500);
   if (HWND thanks = FindWindowA(nullptr, kThanksWindowTitle)) {
     Capture(thanks, out + "thanks.bmp");
     DestroyWindow(thanks);
   }
-  window->form().SetText(Ctl::标签2, folder.path());
-  SendMessageA(window->Control(Ctl::按钮8), BM_CLICK, 0, 0);  // preview on
-  window->form().SetText(Ctl::编辑框7, "_备份");
-  SendMessageA(window->Control(Ctl::按钮_加后缀), BM_CLICK, 0, 0);
+  window->form().SetText(Ctl::TargetFolderLabel, folder.path());
+  SendMessageA(window->Control(Ctl::PreviewToggleButton), BM_CLICK, 0, 0);  // preview on
+  window->form().SetText(Ctl::AddAtEndEdit, "_备份");
+  SendMessageA(window->Control(Ctl::AddAtEndButton), BM_CLICK, 0, 0);
   Pump(600);
   // The widened window must lie on the screen whole to be captured.
   SetWindowPos(window->Handle(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);

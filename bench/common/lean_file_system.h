@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "pipeline/text.h"
 #include "platform/file_system.h"
+#include "text/text.h"
 
 class LeanFileSystem : public FileSystem {
  public:

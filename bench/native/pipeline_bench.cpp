@@ -20,10 +20,10 @@ const std::string kFolder = "D:\\影视\\";
 template <typename Files>
 struct Scene {
   Scene(Files&& fs, bool preview) : files(std::move(fs)) {
-    form.SetText(Ctl::标签2, kFolder);
-    form.SetText(Ctl::编辑框7, "-完");
+    form.SetText(Ctl::TargetFolderLabel, kFolder);
+    form.SetText(Ctl::AddAtEndEdit, "-完");
     if (preview) {
-      form.SetText(Ctl::按钮8, "不要预览");
+      form.SetText(Ctl::PreviewToggleButton, "不要预览");
       form.InsertColumn(1, "更名后的效果", 380);
     }
   }

@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_layout.h"
 #include "app/main_window_win32.h"
 #include "box_answerer.h"
 #include "episode_names.h"
@@ -25,6 +24,7 @@
 #include "listing/names.h"
 #include "listing/natural_order.h"
 #include "pipeline/name_list.h"
+#include "platform/main_window_layout.h"
 #include "platform/win32/win32_file_system.h"
 #include "temp_folder.h"
 
@@ -74,7 +74,7 @@ struct Window {
   void Click(Ctl name) {
     // A user switches pages once, not before every click: a switch repaints the page (0.1 s).
     const ControlSpec* entry = FindSpec(name);
-    HWND tabs = window->Control(Ctl::高级选择夹1);
+    HWND tabs = window->Control(Ctl::PageTabs);
     if (entry && entry->page >= 0 && SendMessageA(tabs, TCM_GETCURSEL, 0, 0) != entry->page) {
       window->ShowPage(entry->page);
       Pump();
@@ -117,11 +117,11 @@ void RenameRun(size_t count) {
 
   Win32FileSystem files;
   Window window(files);
-  window.SetText(Ctl::标签2, folder.path());
-  window.SetText(Ctl::编辑框7, kEnd);
+  window.SetText(Ctl::TargetFolderLabel, folder.path());
+  window.SetText(Ctl::AddAtEndEdit, kEnd);
   // What the program does besides renaming: listing, ordering and the question, cancelled.
   window.boxes.answers = {Answer::Cancel};
-  const double cancelled = Timed([&] { window.Click(Ctl::按钮_加后缀); });
+  const double cancelled = Timed([&] { window.Click(Ctl::AddAtEndButton); });
   const double listing = Timed([&] {
     WIN32_FIND_DATAA data;
     HANDLE search = FindFirstFileA((folder.path() + "*.*").c_str(), &data);
@@ -137,7 +137,7 @@ void RenameRun(size_t count) {
   const double pageSwitch = Timed([&] {
     window.window->ShowPage(0);
     Pump();
-    window.window->ShowPage(FindSpec(Ctl::按钮_加后缀)->page);
+    window.window->ShowPage(FindSpec(Ctl::AddAtEndButton)->page);
     Pump();
   });
   const double oneBox = Timed([&] {
@@ -148,7 +148,7 @@ void RenameRun(size_t count) {
   int failures = 0;
   for (int round = 0; round < kRounds; ++round) {
     window.boxes.shown.clear();
-    program.push_back(Timed([&] { window.Click(Ctl::按钮_加后缀); }));
+    program.push_back(Timed([&] { window.Click(Ctl::AddAtEndButton); }));
     const std::string report = window.boxes.shown.empty() ? "" : window.boxes.shown.back().text;
     if (report != "一共有" + std::to_string(count) + "个文件被改名成功") ++failures;
     failures += MoveAll(folder.path(), renamed, names);
@@ -185,8 +185,8 @@ void ListRun(size_t count) {
   const std::string kFolder = "D:\\影视\\";
   LeanFileSystem files(kFolder, EpisodeNames(count));
   Window window(files);
-  window.SetText(Ctl::标签2, kFolder);
-  window.SetText(Ctl::编辑框7, kEnd);
+  window.SetText(Ctl::TargetFolderLabel, kFolder);
+  window.SetText(Ctl::AddAtEndEdit, kEnd);
   Form& form = window.window->form();
   auto report = [&](const char* step, double seconds, bool right) {
     std::printf("list %6zu rows: %-28s %8.3f s  %8.2f us/row%s\n", count, step, seconds,
@@ -197,9 +197,9 @@ void ListRun(size_t count) {
   report("FillNameList", t, form.RowCount() == static_cast<int>(count));
   t = Timed([&] { form.ClearRows(); });
   report("emptying the list", t, form.RowCount() == 0);
-  t = Timed([&] { window.Click(Ctl::按钮8); });
+  t = Timed([&] { window.Click(Ctl::PreviewToggleButton); });
   report("preview on (fills the list)", t, form.RowCount() == static_cast<int>(count));
-  t = Timed([&] { window.Click(Ctl::按钮_加后缀); });
+  t = Timed([&] { window.Click(Ctl::AddAtEndButton); });
   report("preview of add-at-end", t,
          form.Cell(static_cast<int>(count) - 1, 1).find(kEnd) != std::string::npos);
 }

@@ -5,12 +5,12 @@
 #include <map>
 #include <utility>
 
-#include "app/commands.h"
-#include "app/default_state.h"
-#include "app/main_window_layout.h"
 #include "app/skin_library_win32.h"
 #include "app/thanks_window_win32.h"
 #include "app/window_class_win32.h"
+#include "handlers/commands.h"
+#include "handlers/default_state.h"
+#include "platform/main_window_layout.h"
 #include "platform/win32/chinese_mapping.h"
 
 namespace {
@@ -202,7 +202,7 @@ void MainWindow::CreateControls() {
     }
     if (!entry.hidden) ShowWindow(control, SW_SHOWNA);
   }
-  HWND list = Control(Ctl::超级列表框1);
+  HWND list = Control(Ctl::NameList);
   SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
   ShowPage(0);
 }
@@ -213,9 +213,9 @@ void MainWindow::OnCreated() {
   state_->chineseMapping = SystemChineseMapping;
   form_->InsertColumn(0, "最开始的文件名", 380);
   // What the layout itself sets: the first-occurrence boxes and the first punctuation style.
-  form_->SetChecked(Ctl::选择框_1头, true);
-  form_->SetChecked(Ctl::选择框_2头, true);
-  form_->SetSelection(Ctl::组合框1, 0);
+  form_->SetChecked(Ctl::DeleteBetweenFromFirstCheck, true);
+  form_->SetChecked(Ctl::DeleteBetweenToFirstCheck, true);
+  form_->SetSelection(Ctl::PunctuationStyleCombo, 0);
   // Creation steps: drop registration, skin, then the default states.
   dropTarget_.Register(window_, [this](const std::string& path) { DispatchDrop(*state_, path); });
   AttachSkin();
@@ -228,17 +228,17 @@ void MainWindow::OnDestroy() {
 }
 
 int MainWindow::Page() const {
-  return static_cast<int>(SendMessageA(Control(Ctl::高级选择夹1), TCM_GETCURSEL, 0, 0));
+  return static_cast<int>(SendMessageA(Control(Ctl::PageTabs), TCM_GETCURSEL, 0, 0));
 }
 
 void MainWindow::ShowPage(int page) {
-  SendMessageA(Control(Ctl::高级选择夹1), TCM_SETCURSEL, page, 0);
+  SendMessageA(Control(Ctl::PageTabs), TCM_SETCURSEL, page, 0);
   for (const ControlSpec& entry : MainWindowLayout()) {
     if (entry.page >= 0) ShowWindow(Control(entry.name), entry.page == page ? SW_SHOWNA : SW_HIDE);
   }
   // Group boxes do not paint their inside: repaint the page so no hidden control shows through.
   RECT pageArea;
-  GetWindowRect(Control(Ctl::高级选择夹1), &pageArea);
+  GetWindowRect(Control(Ctl::PageTabs), &pageArea);
   MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&pageArea), 2);
   RedrawWindow(window_, &pageArea, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
@@ -270,7 +270,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       const auto name = static_cast<Ctl>(id - kFirstControlId);
       switch (HIWORD(wParam)) {
         case BN_CLICKED:
-          if (name == Ctl::图形按钮1) RunAlone(*state_, [this] { OpenThanksWindow(window_); });
+          if (name == Ctl::ThanksButton) RunAlone(*state_, [this] { OpenThanksWindow(window_); });
           Dispatch(*state_, name, Event::Clicked);
           break;
         case CBN_SELCHANGE:
@@ -292,12 +292,12 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
       if (!state_) break;
       // TRUE: emptying the list need not announce every row it deletes.
-      if (header->hwndFrom == Control(Ctl::超级列表框1) && header->code == LVN_DELETEALLITEMS) {
+      if (header->hwndFrom == Control(Ctl::NameList) && header->code == LVN_DELETEALLITEMS) {
         return TRUE;
       }
-      if (header->hwndFrom == Control(Ctl::超级列表框1) && header->code == NM_CLICK) {
-        Dispatch(*state_, Ctl::超级列表框1, Event::Clicked);
-      } else if (header->hwndFrom == Control(Ctl::高级选择夹1) && header->code == TCN_SELCHANGE) {
+      if (header->hwndFrom == Control(Ctl::NameList) && header->code == NM_CLICK) {
+        Dispatch(*state_, Ctl::NameList, Event::Clicked);
+      } else if (header->hwndFrom == Control(Ctl::PageTabs) && header->code == TCN_SELCHANGE) {
         ShowPage(Page());
       }
       return 0;
@@ -327,7 +327,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (item->CtlID == static_cast<UINT>(IdOf(Ctl::图形按钮1))) {
+      if (item->CtlID == static_cast<UINT>(IdOf(Ctl::ThanksButton))) {
         DrawPictureButton(*item);
         return TRUE;
       }

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/embedded_data.h"
-#include "app/in_memory_library_loader_win32.h"
+#include "loader/in_memory_library_loader_win32.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "app/start_path.h"
 
-#include "listing/target_folder.h"
+#include "handlers/target_folder.h"
 #include "pipeline/messages.h"
 #include "platform/form.h"
 

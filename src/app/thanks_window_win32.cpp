@@ -29,8 +29,8 @@ struct Button {
   int x, y, width, height;
 };
 constexpr Button kButtons[] = {
-    {kThanks按钮2, "去Merrow加热心值", 168, 232, 136, 35},
-    {kThanks按钮1, "关闭此页", 411, 264, 96, 35},
+    {kThanksWebButton, "去Merrow加热心值", 168, 232, 136, 35},
+    {kThanksCloseButton, "关闭此页", 411, 264, 96, 35},
 };
 
 // What one open window holds, released with it.
@@ -71,7 +71,7 @@ void CreateControls(HWND window, ThanksState& state) {
     const Picture& p = kPictures[i];
     HWND box = CreateWindowExA(
         0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BITMAP, p.x, p.y, p.width, p.height, window,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kThanks图片框1 + i)), instance, nullptr);
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kThanksFirstPicture + i)), instance, nullptr);
     state.pictures[i] = BitmapFromFile(p.bytes());
     SendMessageA(box, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(state.pictures[i]));
   }
@@ -98,9 +98,9 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       return 0;
     case WM_COMMAND:
       if (HIWORD(wParam) != BN_CLICKED) break;
-      if (LOWORD(wParam) == kThanks按钮1) {
+      if (LOWORD(wParam) == kThanksCloseButton) {
         DestroyWindow(window);
-      } else if (LOWORD(wParam) == kThanks按钮2) {
+      } else if (LOWORD(wParam) == kThanksWebButton) {
         if (ThanksState* state = StateOf(window); state && state->open) {
           state->open(kReleasePageAddress);
         }

@@ -12,8 +12,8 @@ inline constexpr char kReleasePageAddress[] = "https://github.com/vorlan-rename/
 inline constexpr int kThanksWindowWidth = 525;
 inline constexpr int kThanksWindowHeight = 333;
 
-// Control identifiers: `按钮1` closes, `按钮2` opens the page, `图片框1` ... `图片框4`.
-enum ThanksControl { kThanks按钮1 = 1, kThanks按钮2 = 2, kThanks图片框1 = 11 };
+// Control identifiers: the close button, the button that opens the page, the first picture box.
+enum ThanksControl { kThanksCloseButton = 1, kThanksWebButton = 2, kThanksFirstPicture = 11 };
 
 // Opens a web address in the default browser.
 void OpenInBrowser(const std::string& address);

@@ -14,7 +14,8 @@ std::string PatternFor(const std::string& text, int selection) {
 }
 
 std::string ExtensionPattern(const Form& form) {
-  return PatternFor(form.Text(Ctl::组合框4), form.Selection(Ctl::组合框4));
+  return PatternFor(form.Text(Ctl::IncludeExtensionCombo),
+                    form.Selection(Ctl::IncludeExtensionCombo));
 }
 
 bool ExtensionSkip::Skips(const std::string& fileName) const {
@@ -23,8 +24,8 @@ bool ExtensionSkip::Skips(const std::string& fileName) const {
 
 ExtensionSkip ReadExtensionSkip(const Form& form, bool anyPattern) {
   ExtensionSkip skip;
-  skip.active =
-      (anyPattern || ExtensionPattern(form) == kAllFiles) && form.Selection(Ctl::组合框2) >= 0;
-  if (skip.active) skip.extension = form.Text(Ctl::组合框2);
+  skip.active = (anyPattern || ExtensionPattern(form) == kAllFiles) &&
+                form.Selection(Ctl::SkipExtensionCombo) >= 0;
+  if (skip.active) skip.extension = form.Text(Ctl::SkipExtensionCombo);
   return skip;
 }

@@ -1,6 +1,6 @@
 #include "listing/names.h"
 
-#include "pipeline/text.h"
+#include "text/text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "pipeline/rename_pipeline.h"
-#include "pipeline/text.h"
+#include "text/text.h"
 
 // Which occurrence of a marker counts. `None` when neither option of its pair is chosen.
 enum class Occurrence { None, First, Last };

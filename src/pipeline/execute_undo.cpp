@@ -8,9 +8,9 @@
 
 #include "pipeline/messages.h"
 #include "pipeline/safe_rename.h"
-#include "pipeline/text.h"
 #include "pipeline/window_state.h"
 #include "platform/form.h"
+#include "text/text.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "listing/filters.h"
 #include "listing/names.h"
 #include "pipeline/safe_rename.h"
-#include "pipeline/text.h"
 #include "pipeline/window_state.h"
 #include "platform/file_system.h"
+#include "text/text.h"
 
 Check InputCheck(bool fails, Message message) {
   return {Check::Kind::Input, fails, std::move(message)};

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "pipeline/text.h"
 #include "platform/file_system.h"
+#include "text/text.h"
 
 namespace {
 

@@ -7,22 +7,22 @@
 
 // The path label beside "手动读取"; empty or ending with "\".
 inline std::string TargetFolder(const Form& form) {
-  return form.Text(Ctl::标签2);
+  return form.Text(Ctl::TargetFolderLabel);
 }
 inline void SetTargetFolder(Form& form, const std::string& folder) {
-  form.SetText(Ctl::标签2, folder);
+  form.SetText(Ctl::TargetFolderLabel, folder);
 }
 
 inline const std::string kPreviewOffCaption = "打开预览";
 inline const std::string kPreviewOnCaption = "不要预览";
 // On while the preview toggle offers to switch it off.
 inline bool PreviewMode(const Form& form) {
-  return form.Text(Ctl::按钮8) == kPreviewOnCaption;
+  return form.Text(Ctl::PreviewToggleButton) == kPreviewOnCaption;
 }
 
 inline bool FilesChecked(const Form& form) {
-  return form.Checked(Ctl::选择框1);
+  return form.Checked(Ctl::FilesCheck);
 }
 inline bool FoldersChecked(const Form& form) {
-  return form.Checked(Ctl::选择框2);
+  return form.Checked(Ctl::FoldersCheck);
 }

@@ -31,9 +31,9 @@ TEST_F(AddAfterExtensionTest, ChecksTheTextThenRefusesFoldersBeforeTheFolderChec
   };
   for (const auto& c : cases) {
     form.shown.clear();
-    form.SetText(Ctl::编辑框18, c.text);
-    form.SetText(Ctl::标签2, c.folder);
-    form.SetChecked(Ctl::选择框2, c.folders);
+    form.SetText(Ctl::AddAfterExtensionEdit, c.text);
+    form.SetText(Ctl::TargetFolderLabel, c.folder);
+    form.SetChecked(Ctl::FoldersCheck, c.folders);
     AddAfterExtensionClicked(app);
     EXPECT_EQ(form.shown, (std::vector<Message>{c.box})) << c.text << c.folder;
   }
@@ -41,8 +41,8 @@ TEST_F(AddAfterExtensionTest, ChecksTheTextThenRefusesFoldersBeforeTheFolderChec
 
 TEST_F(AddAfterExtensionTest, RenamesFilesEvenWithNoKindCheckedAndReportsPlainly) {
   AddFiles({"a.txt", "notes"});
-  form.SetChecked(Ctl::选择框1, false);
-  form.SetText(Ctl::编辑框18, "_old");
+  form.SetChecked(Ctl::FilesCheck, false);
+  form.SetText(Ctl::AddAfterExtensionEdit, "_old");
   AddAfterExtensionClicked(app);
   EXPECT_EQ(Names(), (Strings{"a.txt_old", "notes_old"}));
   ExpectItemsKept();
@@ -51,7 +51,7 @@ TEST_F(AddAfterExtensionTest, RenamesFilesEvenWithNoKindCheckedAndReportsPlainly
 
 TEST_F(AddAfterExtensionTest, NoRenameReportsNoChange) {
   const Message none = messages::Plain("没有任何改动", "没有改动");
-  form.SetText(Ctl::编辑框18, ":");
+  form.SetText(Ctl::AddAfterExtensionEdit, ":");
   AddAfterExtensionClicked(app);  // empty folder: no question
   EXPECT_EQ(form.shown, (std::vector<Message>{none}));
 
@@ -66,7 +66,7 @@ TEST_F(AddAfterExtensionTest, PreviewProposesWithoutRenaming) {
   AddFiles({"a.txt"});
   form.SetRows({"a.txt"});
   PreviewOn();
-  form.SetText(Ctl::编辑框18, "_old");
+  form.SetText(Ctl::AddAfterExtensionEdit, "_old");
   AddAfterExtensionClicked(app);
   EXPECT_EQ(form.Column(1), (Strings{"a.txt_old"}));
   EXPECT_EQ(form.shown, (std::vector<Message>{messages::PreviewNotice()}));

@@ -45,8 +45,8 @@ TEST_F(AddAfterNumberTest, ChecksTheFolderBeforeTheText) {
   };
   for (const auto& c : cases) {
     form.shown.clear();
-    form.SetText(Ctl::标签2, c.folder);
-    form.SetText(Ctl::编辑框13, c.text);
+    form.SetText(Ctl::TargetFolderLabel, c.folder);
+    form.SetText(Ctl::AddAfterNumberEdit, c.text);
     AddAfterNumberClicked(app);
     EXPECT_EQ(form.shown, (std::vector<Message>{c.box})) << c.folder << c.text;
   }
@@ -54,7 +54,7 @@ TEST_F(AddAfterNumberTest, ChecksTheFolderBeforeTheText) {
 
 TEST_F(AddAfterNumberTest, RenamesWholeNamesWithoutAnyReport) {
   AddFiles({"01 abc.txt", "abc.txt"});
-  form.SetText(Ctl::编辑框13, ".");
+  form.SetText(Ctl::AddAfterNumberEdit, ".");
   AddAfterNumberClicked(app);
   EXPECT_EQ(Names(), (Strings{"01. abc.txt", "abc.txt"}));
   ExpectItemsKept();
@@ -72,7 +72,7 @@ TEST_F(AddAfterNumberTest, PreviewProposesWithoutRenaming) {
   AddFiles({"1 a.txt", "b.txt"});
   form.SetRows({"1 a.txt", "b.txt"});
   PreviewOn();
-  form.SetText(Ctl::编辑框13, "-");
+  form.SetText(Ctl::AddAfterNumberEdit, "-");
   AddAfterNumberClicked(app);
   EXPECT_EQ(form.Column(1), (Strings{"1- a.txt", ""}));
   EXPECT_EQ(form.shown, (std::vector<Message>{messages::PreviewNotice()}));

@@ -31,7 +31,7 @@ TEST(AddAtEndsRules, PutTheTextInFrontOrBeforeTheExtension) {
 class AddAtEndsTest : public PipelineTest {};
 
 TEST_F(AddAtEndsTest, EmptyTextIsRefusedBeforeAnyFolderCheck) {
-  form.SetText(Ctl::标签2, "");
+  form.SetText(Ctl::TargetFolderLabel, "");
   AddAtFrontClicked(app);
   AddAtEndClicked(app);
   const Message box = messages::Info("加点啥？不能为空");
@@ -40,7 +40,7 @@ TEST_F(AddAtEndsTest, EmptyTextIsRefusedBeforeAnyFolderCheck) {
 
 TEST_F(AddAtEndsTest, AddAtEndReportsTheCountForFilesAndFolders) {
   AddFiles({"report.docx", ".gitignore"});
-  form.SetText(Ctl::编辑框7, "-2024");
+  form.SetText(Ctl::AddAtEndEdit, "-2024");
   AddAtEndClicked(app);
   EXPECT_EQ(Names(), (Strings{"report-2024.docx", ".gitignore"}));
   ExpectItemsKept();
@@ -48,7 +48,7 @@ TEST_F(AddAtEndsTest, AddAtEndReportsTheCountForFilesAndFolders) {
 
   AddFolders({"photos.2023"});
   FoldersKind();
-  form.SetText(Ctl::编辑框7, "_bak");
+  form.SetText(Ctl::AddAtEndEdit, "_bak");
   AddAtEndClicked(app);
   EXPECT_TRUE(fs.Exists("D:\\work\\photos.2023_bak"));
   EXPECT_EQ(form.shown.back(), messages::Info("一共有1个文件被改名成功", "修改成果提示"));
@@ -58,15 +58,15 @@ TEST_F(AddAtEndsTest, AddAtEndReportsTheCountForFilesAndFolders) {
 TEST_F(AddAtEndsTest, ATypedSeparatorAfterAOneByteCharacterIsRefused) {
   AddFiles({"a.txt"});
   AddFolders({"a\x80"});
-  form.SetText(Ctl::编辑框7, "\x80\\x");
+  form.SetText(Ctl::AddAtEndEdit, "\x80\\x");
   AddAtEndClicked(app);
   ExpectFolder();
   EXPECT_EQ(form.shown.back(), messages::Info("没有任何改动", "没有改动"));
 }
 
 TEST_F(AddAtEndsTest, EmptyFolderShowsNoChangeForAddAtEndAndNothingForAddAtFront) {
-  form.SetText(Ctl::编辑框6, "x");
-  form.SetText(Ctl::编辑框7, "x");
+  form.SetText(Ctl::AddAtFrontEdit, "x");
+  form.SetText(Ctl::AddAtEndEdit, "x");
   AddAtFrontClicked(app);
   EXPECT_TRUE(form.shown.empty());
   AddAtEndClicked(app);
@@ -75,7 +75,7 @@ TEST_F(AddAtEndsTest, EmptyFolderShowsNoChangeForAddAtEndAndNothingForAddAtFront
 
 TEST_F(AddAtEndsTest, AddAtFrontRenamesWithoutAnyReport) {
   AddFiles({"a.txt", "b.txt"});
-  form.SetText(Ctl::编辑框6, "x_");
+  form.SetText(Ctl::AddAtFrontEdit, "x_");
   AddAtFrontClicked(app);
   EXPECT_EQ(Names(), (Strings{"x_a.txt", "x_b.txt"}));
   ExpectItemsKept();
@@ -86,8 +86,8 @@ TEST_F(AddAtEndsTest, PreviewOnlyFillsTheProposalColumn) {
   AddFiles({"a.txt", "b.txt"});
   form.SetRows({"a.txt", "b.txt"});
   PreviewOn();
-  form.SetText(Ctl::编辑框6, "x_");
-  form.SetText(Ctl::编辑框7, "_y");
+  form.SetText(Ctl::AddAtFrontEdit, "x_");
+  form.SetText(Ctl::AddAtEndEdit, "_y");
   AddAtFrontClicked(app);
   EXPECT_EQ(form.Column(1), (Strings{"x_a.txt", "x_b.txt"}));
   AddAtEndClicked(app);

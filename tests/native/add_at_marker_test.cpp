@@ -39,9 +39,9 @@ TEST(AddAtMarkerRule, InsertsBeforeOrAfterTheChosenOccurrence) {
 class AddAtMarkerTest : public TextOpsTest {
  protected:
   void Press(const std::string& marker, const std::string& text) {
-    form.SetText(Ctl::编辑框11, marker);
-    form.SetText(Ctl::编辑框12, text);
-    Click(Ctl::按钮10);
+    form.SetText(Ctl::AddAtMarkerMarkerEdit, marker);
+    form.SetText(Ctl::AddAtMarkerTextEdit, text);
+    Click(Ctl::AddAtMarkerButton);
   }
   const Message kFilesNone = messages::Plain("有0个文件被改名成功");
 };
@@ -61,7 +61,7 @@ TEST_F(AddAtMarkerTest, ChecksComeInTheirOrder) {
   AddFiles({"a-b.txt"});
   for (const auto& c : cases) {
     form.shown.clear();
-    form.SetText(Ctl::标签2, c.folder);
+    form.SetText(Ctl::TargetFolderLabel, c.folder);
     Press(c.marker, c.text);
     EXPECT_EQ(form.shown, (std::vector<Message>{c.box})) << c.folder << c.marker << c.text;
   }
@@ -106,8 +106,8 @@ TEST_F(AddAtMarkerTest, FilesAreConfirmedOnlyWhenTheFirstListedFileChanges) {
   for (const auto& c : cases) {
     const std::string folder = kFolder + std::to_string(++run) + "\\";
     for (const auto& name : c.files) fs.AddFile(folder + name);
-    form.SetText(Ctl::标签2, folder);
-    form.SetItems(Ctl::组合框2, {});
+    form.SetText(Ctl::TargetFolderLabel, folder);
+    form.SetItems(Ctl::SkipExtensionCombo, {});
     if (!c.skip.empty()) SkipExtension(c.skip);
     form.shown.clear();
     form.answers = {c.answer};
@@ -120,9 +120,9 @@ TEST_F(AddAtMarkerTest, FilesAreConfirmedOnlyWhenTheFirstListedFileChanges) {
 TEST_F(AddAtMarkerTest, FoldersAreConfirmedAtTheFirstFolderAndReportedPlainly) {
   AddFolders({"ab", "a-b"});
   FoldersKind();
-  Click(Ctl::单选框4);
-  EXPECT_EQ(form.Text(Ctl::按钮10), "后面加");
-  EXPECT_FALSE(form.Checked(Ctl::单选框3));
+  Click(Ctl::AddAfterMarkerRadio);
+  EXPECT_EQ(form.Text(Ctl::AddAtMarkerButton), "后面加");
+  EXPECT_FALSE(form.Checked(Ctl::AddBeforeMarkerRadio));
   Press("-", "_");
   EXPECT_EQ(Names(), (Strings{"ab", "a-_b"}));
   ExpectItemsKept();
@@ -136,13 +136,13 @@ TEST_F(AddAtMarkerTest, FoldersAreConfirmedAtTheFirstFolderAndReportedPlainly) {
 }
 
 TEST_F(AddAtMarkerTest, SideRadiosSetTheCaptionAndOccurrenceRadiosExcludeEachOther) {
-  Click(Ctl::单选框4);
-  Click(Ctl::单选框3);
-  EXPECT_EQ(form.Text(Ctl::按钮10), "前面加");
-  EXPECT_TRUE(form.Checked(Ctl::单选框3));
-  EXPECT_FALSE(form.Checked(Ctl::单选框4));
-  Click(Ctl::单选框6);
-  EXPECT_FALSE(form.Checked(Ctl::单选框5));
+  Click(Ctl::AddAfterMarkerRadio);
+  Click(Ctl::AddBeforeMarkerRadio);
+  EXPECT_EQ(form.Text(Ctl::AddAtMarkerButton), "前面加");
+  EXPECT_TRUE(form.Checked(Ctl::AddBeforeMarkerRadio));
+  EXPECT_FALSE(form.Checked(Ctl::AddAfterMarkerRadio));
+  Click(Ctl::AddAtMarkerLastRadio);
+  EXPECT_FALSE(form.Checked(Ctl::AddAtMarkerFirstRadio));
   AddFiles({"a-b-c.txt"});
   Press("-", "_");
   EXPECT_EQ(Names(), (Strings{"a-b_-c.txt"}));

@@ -45,9 +45,9 @@ TEST_F(ChangeExtensionTest, ChecksTheTextThenTheFolderThenRefusesFolders) {
   AddFiles({"a.txt"});
   for (const auto& c : cases) {
     form.shown.clear();
-    form.SetText(Ctl::组合框3, c.text);
-    form.SetText(Ctl::标签2, c.folder);
-    form.SetChecked(Ctl::选择框2, c.folders);
+    form.SetText(Ctl::NewExtensionCombo, c.text);
+    form.SetText(Ctl::TargetFolderLabel, c.folder);
+    form.SetChecked(Ctl::FoldersCheck, c.folders);
     ChangeExtensionClicked(app);
     EXPECT_EQ(form.shown, (std::vector<Message>{c.box})) << c.text << c.folder;
   }
@@ -56,8 +56,8 @@ TEST_F(ChangeExtensionTest, ChecksTheTextThenTheFolderThenRefusesFolders) {
 
 TEST_F(ChangeExtensionTest, ReplacesTheLastExtensionAndCountsOnlyRealChanges) {
   AddFiles({"a.txt", "README", "archive.tar.gz", "b.TXT"});
-  Choose(Ctl::组合框3, ".txt");
-  form.SetChecked(Ctl::选择框1, false);  // neither kind: still files
+  Choose(Ctl::NewExtensionCombo, ".txt");
+  form.SetChecked(Ctl::FilesCheck, false);  // neither kind: still files
   ChangeExtensionClicked(app);
   EXPECT_EQ(Names(), (Strings{"a.txt", "README.txt", "archive.tar.txt", "b.txt"}));
   ExpectItemsKept();
@@ -70,39 +70,39 @@ TEST_F(ChangeExtensionTest, ReplacesTheLastExtensionAndCountsOnlyRealChanges) {
 
 TEST_F(ChangeExtensionTest, TypedTextGetsItsDotWrittenBackOnceConfirmed) {
   AddFiles({"a.txt", "b.doc"});
-  form.SetText(Ctl::组合框3, "md");
+  form.SetText(Ctl::NewExtensionCombo, "md");
   form.answers = {Answer::Cancel};
   ChangeExtensionClicked(app);
-  EXPECT_EQ(form.Text(Ctl::组合框3), "md");  // nothing confirmed, nothing written
+  EXPECT_EQ(form.Text(Ctl::NewExtensionCombo), "md");  // nothing confirmed, nothing written
 
   // Still typed while the question is open; dotted before the first rename.
   std::string atQuestion, atFirstRename;
   form.onShow = [&](const Message&) {
-    if (atQuestion.empty()) atQuestion = form.Text(Ctl::组合框3);
+    if (atQuestion.empty()) atQuestion = form.Text(Ctl::NewExtensionCombo);
   };
   fs.refuseRename = [&](const std::string&, const std::string&) {
-    if (atFirstRename.empty()) atFirstRename = form.Text(Ctl::组合框3);
+    if (atFirstRename.empty()) atFirstRename = form.Text(Ctl::NewExtensionCombo);
     return false;
   };
   ChangeExtensionClicked(app);
   EXPECT_EQ(atQuestion, "md");
   EXPECT_EQ(atFirstRename, ".md");
-  EXPECT_EQ(form.Text(Ctl::组合框3), ".md");
+  EXPECT_EQ(form.Text(Ctl::NewExtensionCombo), ".md");
   EXPECT_EQ(Names(), (Strings{"a.md", "b.md"}));
   ExpectItemsKept();
 
-  form.SetText(Ctl::组合框3, "tar.gz");
+  form.SetText(Ctl::NewExtensionCombo, "tar.gz");
   ChangeExtensionClicked(app);
-  EXPECT_EQ(form.Text(Ctl::组合框3), "tar.gz");
+  EXPECT_EQ(form.Text(Ctl::NewExtensionCombo), "tar.gz");
   EXPECT_EQ(Names(), (Strings{"atar.gz", "btar.gz"}));
   ExpectItemsKept();
 }
 
 TEST_F(ChangeExtensionTest, SkippedExtensionIsLeftAloneWhateverTheFilter) {
   AddFiles({"a.doc", "b.doc", "c.txt"});
-  Choose(Ctl::组合框4, ".doc");
-  Choose(Ctl::组合框2, ".doc");
-  Choose(Ctl::组合框3, ".md");
+  Choose(Ctl::IncludeExtensionCombo, ".doc");
+  Choose(Ctl::SkipExtensionCombo, ".doc");
+  Choose(Ctl::NewExtensionCombo, ".md");
   ChangeExtensionClicked(app);
   EXPECT_EQ(Names(), (Strings{"a.doc", "b.doc", "c.txt"}));
   ExpectItemsKept();
@@ -113,7 +113,7 @@ TEST_F(ChangeExtensionTest, PreviewShowsEveryFileChangedOrNot) {
   AddFiles({"a.txt", "b.doc"});
   form.SetRows({"a.txt", "b.doc"});
   PreviewOn();
-  Choose(Ctl::组合框3, ".txt");
+  Choose(Ctl::NewExtensionCombo, ".txt");
   ChangeExtensionClicked(app);
   EXPECT_EQ(form.Column(1), (Strings{"a.txt", "b.txt"}));
   EXPECT_EQ(form.shown, (std::vector<Message>{messages::PreviewNotice()}));

@@ -148,21 +148,21 @@ TEST(ChineseConversionPlatform, IsUsedOnlyWhenItConvertsAndKeepsTheLayout) {
 class ChineseConversionTest : public PipelineTest {
  protected:
   ChineseConversionTest() {
-    form.SetChecked(Ctl::单选框15, true);
-    form.SetText(Ctl::按钮5, "繁转简");
+    form.SetChecked(Ctl::ToSimplifiedRadio, true);
+    form.SetText(Ctl::ConvertChineseButton, "繁转简");
   }
   Message Report(int count) { return messages::RenamedCount(count, Icon::None, "个文件被改名"); }
 };
 
 TEST_F(ChineseConversionTest, RadioPairSelectsOneDirectionAndNamesItOnTheButton) {
   ToTraditionalChosen(app);
-  EXPECT_TRUE(form.Checked(Ctl::单选框16));
-  EXPECT_FALSE(form.Checked(Ctl::单选框15));
-  EXPECT_EQ(form.Text(Ctl::按钮5), "简转繁");
+  EXPECT_TRUE(form.Checked(Ctl::ToTraditionalRadio));
+  EXPECT_FALSE(form.Checked(Ctl::ToSimplifiedRadio));
+  EXPECT_EQ(form.Text(Ctl::ConvertChineseButton), "简转繁");
   ToSimplifiedChosen(app);
-  EXPECT_TRUE(form.Checked(Ctl::单选框15));
-  EXPECT_FALSE(form.Checked(Ctl::单选框16));
-  EXPECT_EQ(form.Text(Ctl::按钮5), "繁转简");
+  EXPECT_TRUE(form.Checked(Ctl::ToSimplifiedRadio));
+  EXPECT_FALSE(form.Checked(Ctl::ToTraditionalRadio));
+  EXPECT_EQ(form.Text(Ctl::ConvertChineseButton), "繁转简");
   EXPECT_TRUE(form.shown.empty());
 }
 
@@ -184,7 +184,7 @@ TEST_F(ChineseConversionTest, ConvertsFilesAndReportsTheCountInAPlainBox) {
 
 TEST_F(ChineseConversionTest, DirectionComesFromTheRadioPairNotTheCaption) {
   AddFiles({"東方.txt", "学习.txt"});
-  form.SetText(Ctl::按钮5, "简转繁");
+  form.SetText(Ctl::ConvertChineseButton, "简转繁");
   ConvertChineseClicked(app);
   EXPECT_EQ(Names(), (Strings{"东方.txt", "学习.txt"}));
   ExpectItemsKept();

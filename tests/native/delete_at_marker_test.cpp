@@ -52,9 +52,9 @@ TEST(DeleteAtMarkerRules, CutAtTheChosenOccurrence) {
 class DeleteAtMarkerTest : public TextOpsTest {};
 
 TEST_F(DeleteAtMarkerTest, EmptyMarkerIsRefusedBeforeTheFolderChecks) {
-  form.SetText(Ctl::标签2, "");
-  Click(Ctl::按钮7);
-  Click(Ctl::按钮_去掉后面的);
+  form.SetText(Ctl::TargetFolderLabel, "");
+  Click(Ctl::DeleteLeftButton);
+  Click(Ctl::DeleteRightButton);
   const Message box = messages::Info("去掉啥？不能为空");
   EXPECT_EQ(form.shown, (std::vector<Message>{box, box}));
 }
@@ -62,11 +62,11 @@ TEST_F(DeleteAtMarkerTest, EmptyMarkerIsRefusedBeforeTheFolderChecks) {
 TEST_F(DeleteAtMarkerTest, DeleteRightCutsFileStemsAndReports) {
   AddFiles({"-x.txt", "a-b.txt", "ab.t-t", "c-d.mp4"});
   SkipExtension(".mp4");
-  form.SetText(Ctl::编辑框9, "-");
-  Click(Ctl::单选框1);  // "首次出现" instead of the start-up "最后出现"
-  EXPECT_FALSE(form.Checked(Ctl::单选框2));
-  form.SetChecked(Ctl::选择框4, true);
-  Click(Ctl::按钮_去掉后面的);
+  form.SetText(Ctl::DeleteRightMarkerEdit, "-");
+  Click(Ctl::DeleteRightFirstRadio);  // "首次出现" instead of the start-up "最后出现"
+  EXPECT_FALSE(form.Checked(Ctl::DeleteRightLastRadio));
+  form.SetChecked(Ctl::DeleteRightInclusiveCheck, true);
+  Click(Ctl::DeleteRightButton);
   // Nothing would be left of -x; ab.t-t has the marker in its extension only.
   EXPECT_EQ(Names(), (Strings{"-x.txt", "a.txt", "ab.t-t", "c-d.mp4"}));
   ExpectItemsKept();
@@ -77,17 +77,17 @@ TEST_F(DeleteAtMarkerTest, DeleteRightCutsFileStemsAndReports) {
 TEST_F(DeleteAtMarkerTest, DeleteLeftWorksOnWholeFolderNamesAndReportsZeroToo) {
   AddFolders({"a-b-c", "x.y-z"});
   FoldersKind();
-  form.SetText(Ctl::编辑框8, "-");
-  Click(Ctl::单选框12);
-  EXPECT_FALSE(form.Checked(Ctl::单选框11));
-  form.SetChecked(Ctl::选择框3, true);
-  Click(Ctl::按钮7);
+  form.SetText(Ctl::DeleteLeftMarkerEdit, "-");
+  Click(Ctl::DeleteLeftLastRadio);
+  EXPECT_FALSE(form.Checked(Ctl::DeleteLeftFirstRadio));
+  form.SetChecked(Ctl::DeleteLeftInclusiveCheck, true);
+  Click(Ctl::DeleteLeftButton);
   EXPECT_EQ(Names(), (Strings{"c", "z"}));
   ExpectItemsKept();
   EXPECT_EQ(form.shown.back(), messages::Plain("成功改了2个", "提示"));
 
-  form.SetText(Ctl::编辑框8, "#");
-  Click(Ctl::按钮7);
+  form.SetText(Ctl::DeleteLeftMarkerEdit, "#");
+  Click(Ctl::DeleteLeftButton);
   EXPECT_EQ(form.shown.back(), messages::Plain("成功改了0个", "提示"));
 }
 
@@ -95,8 +95,8 @@ TEST_F(DeleteAtMarkerTest, PreviewShowsEveryProposalIncludingAnUnchangedName) {
   AddFiles({"-abc.txt", "x-y.txt", "zz.txt"});
   form.SetRows({"-abc.txt", "x-y.txt", "zz.txt"});
   PreviewOn();
-  form.SetText(Ctl::编辑框8, "-");
-  Click(Ctl::按钮7);
+  form.SetText(Ctl::DeleteLeftMarkerEdit, "-");
+  Click(Ctl::DeleteLeftButton);
   EXPECT_EQ(form.Column(1), (Strings{"-abc.txt", "-y.txt", ""}));
   EXPECT_EQ(Names(), (Strings{"-abc.txt", "x-y.txt", "zz.txt"}));
   ExpectItemsKept();

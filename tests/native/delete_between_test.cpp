@@ -81,9 +81,9 @@ TEST(PunctuationStyle, ConvertsBetweenChineseAndEnglishForms) {
 class DeleteBetweenTest : public TextOpsTest {
  protected:
   void Press(const std::string& start, const std::string& end) {
-    form.SetText(Ctl::编辑框2, start);
-    form.SetText(Ctl::编辑框3, end);
-    Click(Ctl::按钮3);
+    form.SetText(Ctl::DeleteBetweenFromEdit, start);
+    form.SetText(Ctl::DeleteBetweenToEdit, end);
+    Click(Ctl::DeleteBetweenButton);
   }
   // A click on a check box toggles it before its handler runs.
   void Toggle(Ctl box) {
@@ -107,8 +107,8 @@ TEST_F(DeleteBetweenTest, ChecksComeInTheirOrder) {
   };
   for (const auto& c : cases) {
     form.shown.clear();
-    form.SetText(Ctl::标签2, c.folder);
-    form.SetChecked(Ctl::选择框_1头, !c.startPairOff);
+    form.SetText(Ctl::TargetFolderLabel, c.folder);
+    form.SetChecked(Ctl::DeleteBetweenFromFirstCheck, !c.startPairOff);
     Press(c.start, c.end);
     EXPECT_EQ(form.shown, (std::vector<Message>{c.box})) << c.folder << c.start << c.end;
   }
@@ -116,14 +116,14 @@ TEST_F(DeleteBetweenTest, ChecksComeInTheirOrder) {
 
 TEST_F(DeleteBetweenTest, PairedBoxesExcludeEachOtherButMayBothBeOff) {
   AddFiles({"a(1).txt"});
-  Toggle(Ctl::选择框_2尾);
-  EXPECT_FALSE(form.Checked(Ctl::选择框_2头));
-  Toggle(Ctl::选择框_2头);
-  EXPECT_FALSE(form.Checked(Ctl::选择框_2尾));
-  Toggle(Ctl::选择框_1尾);
-  Toggle(Ctl::选择框_1尾);
-  EXPECT_FALSE(form.Checked(Ctl::选择框_1头));
-  EXPECT_FALSE(form.Checked(Ctl::选择框_1尾));
+  Toggle(Ctl::DeleteBetweenToLastCheck);
+  EXPECT_FALSE(form.Checked(Ctl::DeleteBetweenToFirstCheck));
+  Toggle(Ctl::DeleteBetweenToFirstCheck);
+  EXPECT_FALSE(form.Checked(Ctl::DeleteBetweenToLastCheck));
+  Toggle(Ctl::DeleteBetweenFromLastCheck);
+  Toggle(Ctl::DeleteBetweenFromLastCheck);
+  EXPECT_FALSE(form.Checked(Ctl::DeleteBetweenFromFirstCheck));
+  EXPECT_FALSE(form.Checked(Ctl::DeleteBetweenFromLastCheck));
   // With neither box of a pair there is no start position: refused, nothing cut.
   Press("(", ")");
   ASSERT_EQ(form.shown.size(), 1u);
@@ -155,10 +155,10 @@ TEST_F(DeleteBetweenTest, FilesAreAskedWithTheCountThenRenamedAndReported) {
 
   // Only the dot of the stem a.b counts as the end marker.
   form.shown.clear();
-  form.SetChecked(Ctl::选择框6, false);
+  form.SetChecked(Ctl::DeleteBetweenInclusiveCheck, false);
   Press("a", ".");
   EXPECT_EQ(form.shown.back(), messages::Info("没有任何改动", "没有改动"));
-  form.SetChecked(Ctl::选择框6, true);
+  form.SetChecked(Ctl::DeleteBetweenInclusiveCheck, true);
   Press("a", ".");
   EXPECT_EQ(Names(), (Strings{"abc.mp4", "b.txt", "x.txt", "y.txt", "z(2).avi"}));
   ExpectItemsKept();
@@ -167,7 +167,7 @@ TEST_F(DeleteBetweenTest, FilesAreAskedWithTheCountThenRenamedAndReported) {
 TEST_F(DeleteBetweenTest, FoldersHaveTheirOwnQuestionAndPlainReports) {
   AddFolders({"a(1)b(2)c", "x-y-z"});
   FoldersKind();
-  Toggle(Ctl::选择框_2尾);
+  Toggle(Ctl::DeleteBetweenToLastCheck);
   Press("(", ")");
   EXPECT_EQ(Names(), (Strings{"ac", "x-y-z"}));
   ExpectItemsKept();
@@ -176,7 +176,7 @@ TEST_F(DeleteBetweenTest, FoldersHaveTheirOwnQuestionAndPlainReports) {
                                   messages::Plain("一共有1个文件将被更名", "修改成果提示")}));
   // Both markers at the same byte: counted, but nothing is cut.
   form.shown.clear();
-  Toggle(Ctl::选择框_2头);
+  Toggle(Ctl::DeleteBetweenToFirstCheck);
   Press("-", "-");
   EXPECT_EQ(form.shown,
             (std::vector<Message>{messages::Question("总共有1个需要改名", "确定改名吗？"),
@@ -187,7 +187,7 @@ TEST_F(DeleteBetweenTest, PreviewShowsTheNoticeOnceAndTheProposals) {
   AddFiles({"a(1).txt", "b.txt", "c()d.txt"});
   form.SetRows({"a(1).txt", "b.txt", "c()d.txt"});
   PreviewOn();
-  form.SetChecked(Ctl::选择框6, false);
+  form.SetChecked(Ctl::DeleteBetweenInclusiveCheck, false);
   Press("(", ")");
   EXPECT_EQ(form.Column(1), (Strings{"a().txt", "", "c()d.txt"}));
   EXPECT_EQ(form.shown, (std::vector<Message>{messages::PreviewNotice()}));
@@ -196,19 +196,19 @@ TEST_F(DeleteBetweenTest, PreviewShowsTheNoticeOnceAndTheProposals) {
 }
 
 TEST_F(DeleteBetweenTest, ChoosingAPunctuationStyleConvertsTheThreeBoxes) {
-  form.SetItems(Ctl::组合框1, {"英文符号", "中文符号", "B站括号"});
-  form.SetText(Ctl::编辑框2, "（");
-  form.SetText(Ctl::编辑框3, "）");
-  form.SetText(Ctl::编辑框1, "【1】");
-  form.SetText(Ctl::编辑框4, "（");  // not one of the three
+  form.SetItems(Ctl::PunctuationStyleCombo, {"英文符号", "中文符号", "B站括号"});
+  form.SetText(Ctl::DeleteBetweenFromEdit, "（");
+  form.SetText(Ctl::DeleteBetweenToEdit, "）");
+  form.SetText(Ctl::DeleteOccurrencesTextEdit, "【1】");
+  form.SetText(Ctl::ReplaceSoughtEdit, "（");  // not one of the three
   for (int style : {0, 1, 2}) {
-    form.SetSelection(Ctl::组合框1, style);
-    Dispatch(app, Ctl::组合框1, Event::Chosen);
+    form.SetSelection(Ctl::PunctuationStyleCombo, style);
+    Dispatch(app, Ctl::PunctuationStyleCombo, Event::Chosen);
     const bool chinese = style == 1;
-    EXPECT_EQ(form.Text(Ctl::编辑框2), chinese ? "（" : "(");
-    EXPECT_EQ(form.Text(Ctl::编辑框3), chinese ? "）" : ")");
-    EXPECT_EQ(form.Text(Ctl::编辑框1), chinese ? "【1】" : "[1]");
+    EXPECT_EQ(form.Text(Ctl::DeleteBetweenFromEdit), chinese ? "（" : "(");
+    EXPECT_EQ(form.Text(Ctl::DeleteBetweenToEdit), chinese ? "）" : ")");
+    EXPECT_EQ(form.Text(Ctl::DeleteOccurrencesTextEdit), chinese ? "【1】" : "[1]");
   }
-  EXPECT_EQ(form.Text(Ctl::编辑框4), "（");
+  EXPECT_EQ(form.Text(Ctl::ReplaceSoughtEdit), "（");
   EXPECT_TRUE(form.shown.empty());
 }

@@ -62,9 +62,9 @@ TEST(DeleteOccurrencesRule, EndsOnAnEndlessCount) {
 class DeleteOccurrencesTest : public TextOpsTest {
  protected:
   void Press(const std::string& text, const std::string& count = "") {
-    form.SetText(Ctl::编辑框1, text);
-    form.SetText(Ctl::编辑框10, count);
-    Click(Ctl::按钮2);
+    form.SetText(Ctl::DeleteOccurrencesTextEdit, text);
+    form.SetText(Ctl::DeleteOccurrencesCountEdit, count);
+    Click(Ctl::DeleteOccurrencesButton);
   }
 };
 
@@ -79,7 +79,7 @@ TEST_F(DeleteOccurrencesTest, EmptyFolderIsCheckedFirstAndDesktopAfterTheText) {
   };
   for (const auto& c : cases) {
     form.shown.clear();
-    form.SetText(Ctl::标签2, c.folder);
+    form.SetText(Ctl::TargetFolderLabel, c.folder);
     Press(c.text);
     EXPECT_EQ(form.shown, (std::vector<Message>{c.box})) << c.folder << " " << c.text;
   }
@@ -100,8 +100,8 @@ TEST_F(DeleteOccurrencesTest, NothingToDeleteIsSaidBeforeAnyQuestion) {
 TEST_F(DeleteOccurrencesTest, AsksWithTheMatchCountThenDeletesAndReports) {
   AddFiles({"a-b-c-d.txt", "none.txt", "x-y.mp4"});
   SkipExtension(".mp4");
-  Click(Ctl::单选框14);
-  EXPECT_FALSE(form.Checked(Ctl::单选框13));
+  Click(Ctl::DeleteOccurrencesFromRightRadio);
+  EXPECT_FALSE(form.Checked(Ctl::DeleteOccurrencesFromLeftRadio));
   Press("-", "2次");
   // The skipped file is counted and announced, but not renamed.
   EXPECT_EQ(Names(), (Strings{"a-bcd.txt", "none.txt", "x-y.mp4"}));

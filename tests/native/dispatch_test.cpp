@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/commands.h"
+#include "handlers/commands.h"
 #include "pipeline_fixture.h"
 
 using Strings = std::vector<std::string>;
@@ -23,35 +23,38 @@ TEST_F(DispatchTest, EventsArrivingWhileAHandlerRunsAreIgnored) {
     const char* what;
     std::function<void(AppState&)> arrive;
   } cases[] = {
-      {"the preview switch again", [](AppState& a) { Dispatch(a, Ctl::按钮8, Event::Clicked); }},
-      {"a filter entry chosen", [](AppState& a) { Dispatch(a, Ctl::组合框4, Event::Chosen); }},
-      {"execute", [](AppState& a) { Dispatch(a, Ctl::按钮17, Event::Clicked); }},
+      {"the preview switch again",
+       [](AppState& a) { Dispatch(a, Ctl::PreviewToggleButton, Event::Clicked); }},
+      {"a filter entry chosen",
+       [](AppState& a) { Dispatch(a, Ctl::IncludeExtensionCombo, Event::Chosen); }},
+      {"execute", [](AppState& a) { Dispatch(a, Ctl::ExecuteButton, Event::Clicked); }},
       {"a dropped file of another folder",
        [](AppState& a) { DispatchDrop(a, std::string(kFolder) + "other\\z.txt"); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    if (form.Text(Ctl::按钮8) == "不要预览") Dispatch(app, Ctl::按钮8, Event::Clicked);
+    if (form.Text(Ctl::PreviewToggleButton) == "不要预览")
+      Dispatch(app, Ctl::PreviewToggleButton, Event::Clicked);
     form.ClearRows();
     int arrived = 0;
     form.onPump = [&] {
       if (arrived++ == 0) c.arrive(app);
     };
-    Dispatch(app, Ctl::按钮8, Event::Clicked);
+    Dispatch(app, Ctl::PreviewToggleButton, Event::Clicked);
     form.onPump = nullptr;
     EXPECT_GT(arrived, 0);
-    EXPECT_EQ(form.Text(Ctl::按钮8), "不要预览");
+    EXPECT_EQ(form.Text(Ctl::PreviewToggleButton), "不要预览");
     EXPECT_EQ(form.Column(0), (Strings{"a.txt", "b.txt"}));
     EXPECT_EQ(form.ColumnCount(), 2);
-    EXPECT_EQ(form.Text(Ctl::标签2), kFolder);
+    EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), kFolder);
   }
   EXPECT_TRUE(form.shown.empty());
   ExpectFolder();
 
   // Once the handler has ended, the next event runs as usual.
-  Dispatch(app, Ctl::按钮8, Event::Clicked);
-  EXPECT_EQ(form.Text(Ctl::按钮8), "打开预览");
+  Dispatch(app, Ctl::PreviewToggleButton, Event::Clicked);
+  EXPECT_EQ(form.Text(Ctl::PreviewToggleButton), "打开预览");
   DispatchDrop(app, std::string(kFolder) + "other\\z.txt");
-  EXPECT_EQ(form.Text(Ctl::标签2), std::string(kFolder) + "other\\");
+  EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), std::string(kFolder) + "other\\");
   EXPECT_EQ(form.Column(0), (Strings{"z.txt"}));
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/commands.h"
+#include "handlers/commands.h"
 #include "pipeline/messages.h"
 #include "pipeline_fixture.h"
 
@@ -27,8 +27,8 @@ class ExecuteUndoTest : public PipelineTest {
       form.SetCell(static_cast<int>(row), 1, proposals[row]);
     }
   }
-  void Execute() { Dispatch(app, Ctl::按钮17, Event::Clicked); }
-  void Undo() { Dispatch(app, Ctl::按钮18, Event::Clicked); }
+  void Execute() { Dispatch(app, Ctl::ExecuteButton, Event::Clicked); }
+  void Undo() { Dispatch(app, Ctl::UndoButton, Event::Clicked); }
   std::vector<std::pair<std::string, std::string>> Record() const {
     std::vector<std::pair<std::string, std::string>> record;
     for (const auto& entry : app.undo) {
@@ -120,10 +120,10 @@ TEST_F(ExecuteUndoTest, NoFolderRenamesNothingAndSaysSo) {
   Preview({"a.txt"}, {"b.txt"});
   for (const std::string folder : {"", "\\"}) {
     form.shown.clear();
-    form.SetText(Ctl::标签2, folder);
+    form.SetText(Ctl::TargetFolderLabel, folder);
     Execute();
     EXPECT_EQ(form.shown, (std::vector<Message>{kNoFolder}));
-    EXPECT_EQ(form.Text(Ctl::标签2), "");
+    EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), "");
     EXPECT_TRUE(fs.renameCalls.empty());
     EXPECT_EQ(form.Column(1), (Strings{"b.txt"}));
   }
@@ -203,7 +203,7 @@ TEST_F(ExecuteUndoTest, UndoGoesByNamesAfterTheListWasRefilledOrCleared) {
   form.SetRows({"1.txt"});
   form.SetCell(0, 1, "one.txt");
   Execute();
-  Dispatch(app, Ctl::按钮9, Event::Clicked);  // "清空列表框"
+  Dispatch(app, Ctl::ClearNameListButton, Event::Clicked);  // "清空列表框"
   Undo();
   EXPECT_EQ(Names(), (Strings{"1.txt", "2.txt", "10.txt"}));
   ExpectItemsKept();
@@ -243,16 +243,16 @@ TEST_F(ExecuteUndoTest, UndoRefusesWithoutFolderRecordOrInAnotherFolder) {
   };
   for (const auto& c : cases) {
     form.shown.clear();
-    form.SetText(Ctl::标签2, c.folder);
+    form.SetText(Ctl::TargetFolderLabel, c.folder);
     Undo();
     EXPECT_EQ(form.shown, (std::vector<Message>{c.box})) << c.folder;
-    EXPECT_EQ(form.Text(Ctl::标签2), c.folderAfter);
+    EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), c.folderAfter);
   }
   EXPECT_EQ(Names(), (Strings{"b.txt"}));
   ExpectItemsKept();
 
   form.shown.clear();
-  form.SetText(Ctl::标签2, "d:\\WORK\\");  // the same folder as Windows sees it
+  form.SetText(Ctl::TargetFolderLabel, "d:\\WORK\\");  // the same folder as Windows sees it
   Undo();
   EXPECT_EQ(Names(), (Strings{"a.txt"}));
   ExpectItemsKept();

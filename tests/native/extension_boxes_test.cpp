@@ -1,8 +1,8 @@
-#include "listing/extension_boxes.h"
+#include "handlers/extension_boxes.h"
 
 #include <gtest/gtest.h>
 
-#include "app/commands.h"
+#include "handlers/commands.h"
 #include "pipeline_fixture.h"
 
 using Strings = std::vector<std::string>;
@@ -64,7 +64,9 @@ TEST_F(ExtensionBoxesTest, EachBoxOpensWithItsOwnFirstEntryOnlyWhenEmpty) {
   const struct {
     Ctl box;
     std::string first;
-  } boxes[] = {{Ctl::组合框4, "所有"}, {Ctl::组合框2, "不跳"}, {Ctl::组合框3, ""}};
+  } boxes[] = {{Ctl::IncludeExtensionCombo, "所有"},
+               {Ctl::SkipExtensionCombo, "不跳"},
+               {Ctl::NewExtensionCombo, ""}};
   for (const auto& b : boxes) {
     Dispatch(app, b.box, Event::DropDown);
     Dispatch(app, b.box, Event::DropDown);  // twice: still every entry once
@@ -78,45 +80,45 @@ TEST_F(ExtensionBoxesTest, EachBoxOpensWithItsOwnFirstEntryOnlyWhenEmpty) {
 }
 
 TEST_F(ExtensionBoxesTest, TypingRebuildsTheListKeepsTheTextAndChoosesNothing) {
-  for (Ctl box : {Ctl::组合框4, Ctl::组合框2, Ctl::组合框3}) {
+  for (Ctl box : {Ctl::IncludeExtensionCombo, Ctl::SkipExtensionCombo, Ctl::NewExtensionCombo}) {
     form.SetItems(box, FullExtensionList(""));
     form.SetSelection(box, 3);
     form.SetText(box, "J");
     Dispatch(app, box, Event::TextChanged);
     EXPECT_EQ(form.Text(box), "J");
     EXPECT_EQ(form.Selection(box), -1);
-    EXPECT_EQ(form.Items(box)[box == Ctl::组合框3 ? 0 : 1], ".jpg");
+    EXPECT_EQ(form.Items(box)[box == Ctl::NewExtensionCombo ? 0 : 1], ".jpg");
 
     form.SetText(box, "");
     Dispatch(app, box, Event::TextChanged);
     EXPECT_TRUE(form.Items(box).empty());
     Dispatch(app, box, Event::DropDown);
-    EXPECT_EQ(form.Items(box).size(), box == Ctl::组合框3 ? 58u : 59u);
+    EXPECT_EQ(form.Items(box).size(), box == Ctl::NewExtensionCombo ? 58u : 59u);
   }
 }
 
 TEST_F(ExtensionBoxesTest, ChoosingAFilterEntryRefillsTheListForFilesOnly) {
   AddFiles({"b.mp4", "a.txt", "c.mp4"});
   form.SetRows({"old row"});
-  form.SetItems(Ctl::组合框4, FullExtensionList("所有"));
-  form.SetSelection(Ctl::组合框4, 1);  // ".mp4"
-  Dispatch(app, Ctl::组合框4, Event::Chosen);
+  form.SetItems(Ctl::IncludeExtensionCombo, FullExtensionList("所有"));
+  form.SetSelection(Ctl::IncludeExtensionCombo, 1);  // ".mp4"
+  Dispatch(app, Ctl::IncludeExtensionCombo, Event::Chosen);
   EXPECT_EQ(form.Column(0), (Strings{"b.mp4", "c.mp4"}));
 
-  form.SetSelection(Ctl::组合框4, 0);  // "所有"
-  form.SetItems(Ctl::组合框2, FullExtensionList("不跳"));
-  form.SetSelection(Ctl::组合框2, 1);  // skip ".mp4"
-  Dispatch(app, Ctl::组合框2, Event::Chosen);
+  form.SetSelection(Ctl::IncludeExtensionCombo, 0);  // "所有"
+  form.SetItems(Ctl::SkipExtensionCombo, FullExtensionList("不跳"));
+  form.SetSelection(Ctl::SkipExtensionCombo, 1);  // skip ".mp4"
+  Dispatch(app, Ctl::SkipExtensionCombo, Event::Chosen);
   EXPECT_EQ(form.Column(0), (Strings{"a.txt"}));
 
-  form.SetText(Ctl::组合框2, ".txt");  // typed, not chosen: skips nothing
-  form.SetItems(Ctl::组合框2, {});
-  Dispatch(app, Ctl::组合框4, Event::Chosen);
+  form.SetText(Ctl::SkipExtensionCombo, ".txt");  // typed, not chosen: skips nothing
+  form.SetItems(Ctl::SkipExtensionCombo, {});
+  Dispatch(app, Ctl::IncludeExtensionCombo, Event::Chosen);
   EXPECT_EQ(form.Column(0), (Strings{"a.txt", "b.mp4", "c.mp4"}));
 
   AddFolders({"sub"});
   FoldersKind();
-  Dispatch(app, Ctl::组合框2, Event::Chosen);
+  Dispatch(app, Ctl::SkipExtensionCombo, Event::Chosen);
   EXPECT_EQ(form.RowCount(), 0);
   EXPECT_TRUE(form.shown.empty());
 }

@@ -2,8 +2,8 @@
 
 FakeForm::FakeForm() {
   columns.push_back({"最开始的文件名", 380});
-  SetText(Ctl::按钮8, "打开预览");
-  SetChecked(Ctl::选择框1, true);
+  SetText(Ctl::PreviewToggleButton, "打开预览");
+  SetChecked(Ctl::FilesCheck, true);
 }
 
 void FakeForm::SetItems(Ctl c, const std::vector<std::string>& items) {

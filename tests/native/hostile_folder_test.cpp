@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands.h"
+#include "handlers/commands.h"
 #include "listing/natural_order.h"
 #include "ops/add/add_at_ends.h"
 #include "pipeline/messages.h"
@@ -44,7 +44,7 @@ class HostileFolderTest : public PipelineTest {
  protected:
   void Click(Ctl control) { Dispatch(app, control, Event::Clicked); }
   void Preview() {
-    if (form.Text(Ctl::按钮8) == "打开预览") Click(Ctl::按钮8);
+    if (form.Text(Ctl::PreviewToggleButton) == "打开预览") Click(Ctl::PreviewToggleButton);
   }
   // Runs an operation whose rule proposes `proposals[name]` (nothing for other names).
   void RunProposals(const Renames& proposals) {
@@ -76,7 +76,7 @@ TEST_F(HostileFolderTest, HundredThousandFilesAreListedPreviewedExecutedAndUndon
   SortNaturally(sorted);
   ASSERT_EQ(form.Column(0), sorted);
 
-  form.SetText(Ctl::编辑框7, "_v2");
+  form.SetText(Ctl::AddAtEndEdit, "_v2");
   AddAtEndClicked(app);
   const Strings proposals = form.Column(1);
   for (int row = 0; row < kCount; ++row) {
@@ -91,17 +91,17 @@ TEST_F(HostileFolderTest, HundredThousandFilesAreListedPreviewedExecutedAndUndon
   }
   EXPECT_EQ(Names(), names);  // a preview renames nothing
 
-  Click(Ctl::按钮17);
+  Click(Ctl::ExecuteButton);
   ExpectFolder(renamed);
   EXPECT_EQ(form.Column(0), proposals);
   EXPECT_EQ(app.undo.size(), static_cast<size_t>(kCount));
 
-  Click(Ctl::按钮18);
+  Click(Ctl::UndoButton);
   ExpectFolder();
   EXPECT_EQ(form.Column(0), sorted);
 
   // Directly, without the preview: every file counted once.
-  Click(Ctl::按钮8);
+  Click(Ctl::PreviewToggleButton);
   form.shown.clear();
   AddAtEndClicked(app);
   ExpectFolder(renamed);
@@ -125,7 +125,7 @@ TEST_F(HostileFolderTest, NamesAtThePathLimitFailAloneAndAreNeverCut) {
   ASSERT_EQ(longest.size(), room);
   ASSERT_EQ(longestChinese.size(), room);
 
-  form.SetText(Ctl::编辑框7, "_x");
+  form.SetText(Ctl::AddAtEndEdit, "_x");
   AddAtEndClicked(app);
   ExpectFolder({{"short.txt", "short_x.txt"}});
   EXPECT_EQ(LastBox(), "一共有1个文件被改名成功");
@@ -173,15 +173,15 @@ TEST_F(HostileFolderTest, QuestionMarkSubstitutesFailAndTouchNoOtherItem) {
   // The same through the preview: the substitute rows keep their proposals, the undo record
   // holds only the renames that were done, and the undo restores exactly those.
   Preview();
-  form.SetText(Ctl::编辑框6, "p_");
+  form.SetText(Ctl::AddAtFrontEdit, "p_");
   AddAtFrontClicked(app);
-  Click(Ctl::按钮17);
+  Click(Ctl::ExecuteButton);
   Renames withPrefix = done;
   withPrefix["cafe.txt"] = "p_cafe.txt";
   withPrefix["x.txt"] = "p_new x.txt";
   ExpectFolder(withPrefix);
   EXPECT_EQ(app.undo.size(), 2u);
-  Click(Ctl::按钮18);
+  Click(Ctl::UndoButton);
   ExpectFolder(done);
 }
 
@@ -190,7 +190,7 @@ TEST_F(HostileFolderTest, ItemsChangedByAnotherProgramAfterThePreviewFailAlone) 
   fs.refuseRename = [](const std::string& from, const std::string&) {
     return from == "D:\\work\\d.txt";  // read-only to us, or in use
   };
-  form.SetText(Ctl::编辑框7, "_x");
+  form.SetText(Ctl::AddAtEndEdit, "_x");
   Preview();
   AddAtEndClicked(app);
   ASSERT_EQ(form.Column(1), (Strings{"a_x.txt", "b_x.txt", "c_x.txt", "d_x.txt"}));
@@ -198,11 +198,11 @@ TEST_F(HostileFolderTest, ItemsChangedByAnotherProgramAfterThePreviewFailAlone) 
   ASSERT_TRUE(fs.Rename("D:\\work\\b.txt", "D:\\work\\b moved.txt"));
   AddFiles({"c_x.txt"});
 
-  Click(Ctl::按钮17);
+  Click(Ctl::ExecuteButton);
   ExpectFolder({{"a.txt", "a_x.txt"}, {"b.txt", "b moved.txt"}});
   EXPECT_EQ(form.Column(0), (Strings{"a_x.txt", "b.txt", "c.txt", "d.txt"}));
   EXPECT_EQ(form.Column(1), (Strings{"", "b_x.txt", "c_x.txt", "d_x.txt"}));
-  Click(Ctl::按钮18);
+  Click(Ctl::UndoButton);
   ExpectFolder({{"b.txt", "b moved.txt"}});
 }
 
@@ -223,7 +223,7 @@ TEST_P(SameNameTest, TwoProposalsForTheSameNameRenameOnlyTheFirst) {
       {"c_2.txt", "c.txt"},
       {"d.txt", "d.txt"},
   });
-  if (preview) Click(Ctl::按钮17);
+  if (preview) Click(Ctl::ExecuteButton);
   ExpectFolder({{"a_1.txt", "a.txt"}, {"B_1.txt", "B.txt"}});
   if (!preview) {
     EXPECT_EQ(LastBox(), "2");

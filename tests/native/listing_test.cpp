@@ -97,16 +97,16 @@ TEST(ExtensionPattern, FollowsTheIncludeBox) {
 
 TEST(SkipExtension, NeedsAChosenEntryAndNoIncludeFilter) {
   FakeForm form;
-  form.SetItems(Ctl::组合框2, {"不跳", ".mp4"});
-  form.SetText(Ctl::组合框2, ".mp4");  // typed: skips nothing
+  form.SetItems(Ctl::SkipExtensionCombo, {"不跳", ".mp4"});
+  form.SetText(Ctl::SkipExtensionCombo, ".mp4");  // typed: skips nothing
   EXPECT_FALSE(ReadExtensionSkip(form).Skips("a.mp4"));
-  form.SetSelection(Ctl::组合框2, 1);
+  form.SetSelection(Ctl::SkipExtensionCombo, 1);
   EXPECT_TRUE(ReadExtensionSkip(form).Skips("a.mp4"));
   EXPECT_FALSE(ReadExtensionSkip(form).Skips("a.MP4"));
-  form.SetSelection(Ctl::组合框2, 0);
+  form.SetSelection(Ctl::SkipExtensionCombo, 0);
   EXPECT_FALSE(ReadExtensionSkip(form).Skips("a.mp4"));
-  form.SetSelection(Ctl::组合框2, 1);
-  form.SetText(Ctl::组合框4, "txt");  // an include filter turns the test off...
+  form.SetSelection(Ctl::SkipExtensionCombo, 1);
+  form.SetText(Ctl::IncludeExtensionCombo, "txt");  // an include filter turns the test off...
   EXPECT_FALSE(ReadExtensionSkip(form).Skips("a.mp4"));
   EXPECT_TRUE(ReadExtensionSkip(form, true).Skips("a.mp4"));  // ...unless any pattern counts
 }

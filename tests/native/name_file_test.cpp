@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/commands.h"
+#include "handlers/commands.h"
 #include "pipeline/messages.h"
 #include "pipeline_fixture.h"
 
@@ -29,7 +29,7 @@ class NameFileTest : public PipelineTest {
  protected:
   const std::string path = "C:\\Program\\原文件名保存.txt";
   NameFileTest() { fs.AddFolder("C:\\Program"); }
-  void Save() { Dispatch(app, Ctl::按钮16, Event::Clicked); }
+  void Save() { Dispatch(app, Ctl::SaveNamesButton, Event::Clicked); }
 };
 
 TEST_F(NameFileTest, SavesColumnZeroReplacingTheWholeFile) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/commands.h"
-#include "pipeline/preview_toggle.h"
+#include "handlers/commands.h"
+#include "handlers/preview_toggle.h"
 #include "pipeline_fixture.h"
 
 using Strings = std::vector<std::string>;
@@ -12,17 +12,17 @@ class NameListTest : public PipelineTest {
  protected:
   NameListTest() {
     form.Move(Ctl::MainWindow, {100, 50, 769, 663});
-    form.Move(Ctl::超级列表框1, {352, 120, 400, 464});
-    form.Move(Ctl::按钮17, {568, 432, 160, 28});
-    form.Move(Ctl::按钮18, {568, 480, 104, 28});
-    form.SetVisible(Ctl::按钮17, false);
-    form.SetVisible(Ctl::按钮18, false);
+    form.Move(Ctl::NameList, {352, 120, 400, 464});
+    form.Move(Ctl::ExecuteButton, {568, 432, 160, 28});
+    form.Move(Ctl::UndoButton, {568, 480, 104, 28});
+    form.SetVisible(Ctl::ExecuteButton, false);
+    form.SetVisible(Ctl::UndoButton, false);
   }
   void ChooseSkipEntry(const std::string& entry) {
-    form.SetItems(Ctl::组合框2, {"不跳", entry});
-    form.SetSelection(Ctl::组合框2, 1);
+    form.SetItems(Ctl::SkipExtensionCombo, {"不跳", entry});
+    form.SetSelection(Ctl::SkipExtensionCombo, 1);
   }
-  void Toggle() { Dispatch(app, Ctl::按钮8, Event::Clicked); }
+  void Toggle() { Dispatch(app, Ctl::PreviewToggleButton, Event::Clicked); }
 };
 
 TEST_F(NameListTest, FillListsFilesNaturallyUnderBothFiltersOrFolders) {
@@ -33,7 +33,7 @@ TEST_F(NameListTest, FillListsFilesNaturallyUnderBothFiltersOrFolders) {
   EXPECT_EQ(form.Column(0), (Strings{"2.txt", "10.txt", "a.MP4"}));  // exact-case skip
 
   form.ClearRows();
-  form.SetText(Ctl::组合框4, "txt");  // an include filter switches the skip test off
+  form.SetText(Ctl::IncludeExtensionCombo, "txt");  // an include filter switches the skip test off
   FillNameList(app);
   EXPECT_EQ(form.Column(0), (Strings{"2.txt", "10.txt"}));
 
@@ -43,7 +43,7 @@ TEST_F(NameListTest, FillListsFilesNaturallyUnderBothFiltersOrFolders) {
   EXPECT_EQ(form.Column(0), (Strings{"zeta", "alpha"}));  // file-system order, no filter
 
   form.ClearRows();
-  form.SetChecked(Ctl::选择框2, false);
+  form.SetChecked(Ctl::FoldersCheck, false);
   FillNameList(app);
   EXPECT_EQ(form.RowCount(), 0);
 }
@@ -52,10 +52,10 @@ TEST_F(NameListTest, FillWithoutAFolderAddsNothingAndEmptiesARootSilently) {
   AddFiles({"a.txt"});
   form.SetRows({"kept"});
   for (const std::string folder : {"", "\\"}) {
-    form.SetText(Ctl::标签2, folder);
+    form.SetText(Ctl::TargetFolderLabel, folder);
     FillNameList(app);
     EXPECT_EQ(form.Column(0), (Strings{"kept"}));  // appends only; never clears
-    EXPECT_EQ(form.Text(Ctl::标签2), "");
+    EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), "");
   }
   EXPECT_TRUE(form.shown.empty());
 }
@@ -64,18 +64,18 @@ TEST_F(NameListTest, PreviewOnWidensRefillsAndShowsTheButtons) {
   AddFiles({"b.txt", "a.txt"});
   form.SetRows({"stale"});
   Toggle();
-  EXPECT_EQ(form.Text(Ctl::按钮8), "不要预览");
+  EXPECT_EQ(form.Text(Ctl::PreviewToggleButton), "不要预览");
   EXPECT_EQ(form.Place(Ctl::MainWindow), (Rect{100, 50, 1150, 663}));
-  EXPECT_EQ(form.Place(Ctl::超级列表框1), (Rect{352, 120, 780, 464}));
+  EXPECT_EQ(form.Place(Ctl::NameList), (Rect{352, 120, 780, 464}));
   ASSERT_EQ(form.ColumnCount(), 2);
   EXPECT_EQ(form.ColumnTitle(0), "上一次的文件名");
   EXPECT_EQ(form.ColumnTitle(1), "更名后的效果");
   EXPECT_EQ(form.ColumnWidth(0), 380);
   EXPECT_EQ(form.ColumnWidth(1), 380);
-  EXPECT_EQ(form.Place(Ctl::按钮17), (Rect{973, 590, 160, 28}));
-  EXPECT_EQ(form.Place(Ctl::按钮18), (Rect{850, 590, 104, 28}));
-  EXPECT_TRUE(form.Visible(Ctl::按钮17));
-  EXPECT_TRUE(form.Visible(Ctl::按钮18));
+  EXPECT_EQ(form.Place(Ctl::ExecuteButton), (Rect{973, 590, 160, 28}));
+  EXPECT_EQ(form.Place(Ctl::UndoButton), (Rect{850, 590, 104, 28}));
+  EXPECT_TRUE(form.Visible(Ctl::ExecuteButton));
+  EXPECT_TRUE(form.Visible(Ctl::UndoButton));
   EXPECT_EQ(form.Column(0), (Strings{"a.txt", "b.txt"}));
 }
 
@@ -84,14 +84,14 @@ TEST_F(NameListTest, PreviewOffNarrowsKeepsRowsAndLeavesUndoOutside) {
   Toggle();
   form.SetCell(0, 1, "x.txt");
   Toggle();
-  EXPECT_EQ(form.Text(Ctl::按钮8), "打开预览");
+  EXPECT_EQ(form.Text(Ctl::PreviewToggleButton), "打开预览");
   EXPECT_EQ(form.Place(Ctl::MainWindow), (Rect{100, 50, 769, 663}));
-  EXPECT_EQ(form.Place(Ctl::超级列表框1), (Rect{352, 120, 400, 464}));
+  EXPECT_EQ(form.Place(Ctl::NameList), (Rect{352, 120, 400, 464}));
   ASSERT_EQ(form.ColumnCount(), 1);
   EXPECT_EQ(form.ColumnTitle(0), "最开始的文件名");
-  EXPECT_EQ(form.Place(Ctl::按钮17), (Rect{568, 432, 160, 28}));
-  EXPECT_FALSE(form.Visible(Ctl::按钮17));
-  EXPECT_EQ(form.Place(Ctl::按钮18), (Rect{850, 590, 104, 28}));
+  EXPECT_EQ(form.Place(Ctl::ExecuteButton), (Rect{568, 432, 160, 28}));
+  EXPECT_FALSE(form.Visible(Ctl::ExecuteButton));
+  EXPECT_EQ(form.Place(Ctl::UndoButton), (Rect{850, 590, 104, 28}));
   EXPECT_EQ(form.Column(0), (Strings{"a.txt"}));
   EXPECT_EQ(form.Cell(0, 1), "");
 
@@ -99,12 +99,12 @@ TEST_F(NameListTest, PreviewOffNarrowsKeepsRowsAndLeavesUndoOutside) {
   ASSERT_TRUE(fs.Rename("D:\\work\\a.txt", "D:\\work\\c.txt"));
   Toggle();
   EXPECT_EQ(form.Column(0), (Strings{"c.txt"}));
-  EXPECT_EQ(form.Place(Ctl::超级列表框1).width, 780);
+  EXPECT_EQ(form.Place(Ctl::NameList).width, 780);
 }
 
 TEST_F(NameListTest, PreviewOnWithoutFolderOrKindStillWidens) {
   AddFiles({"a.txt"});
-  form.SetText(Ctl::标签2, "");
+  form.SetText(Ctl::TargetFolderLabel, "");
   Toggle();
   EXPECT_EQ(form.RowCount(), 0);
   EXPECT_EQ(form.ColumnCount(), 2);
@@ -112,7 +112,7 @@ TEST_F(NameListTest, PreviewOnWithoutFolderOrKindStillWidens) {
 }
 
 TEST_F(NameListTest, AnyOtherCaptionDoesNothing) {
-  form.SetText(Ctl::按钮8, "预览");
+  form.SetText(Ctl::PreviewToggleButton, "预览");
   form.SetRows({"a.txt"});
   Toggle();
   EXPECT_EQ(form.Place(Ctl::MainWindow).width, 769);
@@ -125,22 +125,22 @@ TEST_F(NameListTest, ClickCopiesTheSelectedNameOnly) {
   PreviewOn();
   form.SetCell(1, 1, "proposal.txt");
   form.clipboard = "before";
-  Dispatch(app, Ctl::超级列表框1, Event::Clicked);  // nothing selected
+  Dispatch(app, Ctl::NameList, Event::Clicked);  // nothing selected
   EXPECT_EQ(form.clipboard, "before");
   form.selectedRow = 0;
-  Dispatch(app, Ctl::超级列表框1, Event::Clicked);
+  Dispatch(app, Ctl::NameList, Event::Clicked);
   EXPECT_EQ(form.clipboard, "第1课.txt");
   form.selectedRow = 1;
-  Dispatch(app, Ctl::超级列表框1, Event::Clicked);
+  Dispatch(app, Ctl::NameList, Event::Clicked);
   EXPECT_EQ(form.clipboard, "b.txt");
 }
 
 TEST_F(NameListTest, ClearListKeepsColumnsPreviewAndFolder) {
   AddFiles({"a.txt"});
   Toggle();
-  Dispatch(app, Ctl::按钮9, Event::Clicked);
+  Dispatch(app, Ctl::ClearNameListButton, Event::Clicked);
   EXPECT_EQ(form.RowCount(), 0);
   EXPECT_EQ(form.ColumnCount(), 2);
-  EXPECT_EQ(form.Text(Ctl::按钮8), "不要预览");
-  EXPECT_EQ(form.Text(Ctl::标签2), kFolder);
+  EXPECT_EQ(form.Text(Ctl::PreviewToggleButton), "不要预览");
+  EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), kFolder);
 }

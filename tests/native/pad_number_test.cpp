@@ -97,8 +97,8 @@ TEST_F(PadNumberTest, EmptyFolderReportsZeroWithoutAsking) {
 
 TEST_F(PadNumberTest, PreviewProposesPaddedNamesAfterSkippedFiles) {
   AddFiles({"1.mp4", "2.txt", "abc.txt"});
-  form.SetItems(Ctl::组合框2, {"不跳", ".mp4"});
-  form.SetSelection(Ctl::组合框2, 1);
+  form.SetItems(Ctl::SkipExtensionCombo, {"不跳", ".mp4"});
+  form.SetSelection(Ctl::SkipExtensionCombo, 1);
   form.SetRows({"2.txt", "abc.txt"});
   PreviewOn();
   PadNumberClicked(app);

@@ -1,6 +1,6 @@
 // The loader's image steps over the real skin engine libraries (i686 and x86_64), and over
 // damaged copies of them.
-#include "app/pe_image.h"
+#include "loader/pe_image.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@ class PipelineTest : public ::testing::Test {
 
   PipelineTest() {
     fs.AddFolder("D:\\work");
-    form.SetText(Ctl::标签2, kFolder);
+    form.SetText(Ctl::TargetFolderLabel, kFolder);
   }
   void AddFiles(const std::vector<std::string>& names) {
     for (const auto& name : names) {
@@ -68,12 +68,12 @@ class PipelineTest : public ::testing::Test {
   }
   std::vector<std::string> Names() const { return fs.Names(kFolder); }
   void PreviewOn() {
-    form.SetText(Ctl::按钮8, "不要预览");
+    form.SetText(Ctl::PreviewToggleButton, "不要预览");
     form.InsertColumn(1, "更名后的效果", 380);
   }
   void FoldersKind() {
-    form.SetChecked(Ctl::选择框1, false);
-    form.SetChecked(Ctl::选择框2, true);
+    form.SetChecked(Ctl::FilesCheck, false);
+    form.SetChecked(Ctl::FoldersCheck, true);
   }
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;

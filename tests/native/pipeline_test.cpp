@@ -60,10 +60,10 @@ TEST_F(PipelineTest, FolderChecksRefuseEmptyDesktopAndRoot) {
   };
   for (const auto& c : cases) {
     form.shown.clear();
-    form.SetText(Ctl::标签2, c.folder);
+    form.SetText(Ctl::TargetFolderLabel, c.folder);
     RunRenamePipeline(app, Suffix());
     EXPECT_EQ(form.shown, (std::vector<Message>{c.box})) << c.folder;
-    EXPECT_EQ(form.Text(Ctl::标签2), c.folderAfter);
+    EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), c.folderAfter);
   }
   EXPECT_EQ(form.RowCount(), 1);  // the desktop refusal keeps the list
   EXPECT_TRUE(fs.renameCalls.empty());
@@ -107,8 +107,8 @@ TEST_F(PipelineTest, ChecksRunInTheOperationsOrder) {
   for (const auto& c : cases) {
     RenameOperation op = Suffix();
     op.checks = c.checks;
-    form.SetText(Ctl::标签2, c.folder);
-    form.SetChecked(Ctl::选择框2, c.foldersChecked);
+    form.SetText(Ctl::TargetFolderLabel, c.folder);
+    form.SetChecked(Ctl::FoldersCheck, c.foldersChecked);
     form.shown.clear();
     RunRenamePipeline(app, op);
     ASSERT_EQ(form.shown.size(), 1u) << c.firstBox;
@@ -181,9 +181,9 @@ TEST_F(PipelineTest, ConfirmationPoliciesAskAtTheirPointsOfTheFlow) {
     fs.AddFile("D:\\work\\b.txt", "b");
     fs.AddFolder("D:\\work\\a");
     fs.AddFolder("D:\\work\\b");
-    form.SetChecked(Ctl::选择框1, !c.folders);
-    form.SetChecked(Ctl::选择框2, c.folders);
-    form.SetText(Ctl::按钮8, c.preview ? "不要预览" : "打开预览");
+    form.SetChecked(Ctl::FilesCheck, !c.folders);
+    form.SetChecked(Ctl::FoldersCheck, c.folders);
+    form.SetText(Ctl::PreviewToggleButton, c.preview ? "不要预览" : "打开预览");
     form.SetRows(c.folders ? Strings{"a", "b"} : Strings{"a.txt", "b.txt"});
     if (form.ColumnCount() < 2) form.InsertColumn(1, "更名后的效果", 380);
     form.shown.clear();
@@ -209,7 +209,7 @@ TEST_F(PipelineTest, ItemKindChoosesTheBranch) {
   ExpectItemsKept();
   EXPECT_EQ(form.shown.back().text, "1 folders");
 
-  form.SetChecked(Ctl::选择框2, false);  // neither kind: nothing, no box, not even a question
+  form.SetChecked(Ctl::FoldersCheck, false);  // neither kind: nothing, no box, not even a question
   const Message question = messages::Question("将直接更名，确定吗？", "提示");
   const std::pair<const char*, ConfirmationPolicy> policies[] = {
       {"AtFirstItem", confirm::AtFirstItem()},
@@ -244,8 +244,8 @@ TEST_F(PipelineTest, EmptyFolderAsksNothingButReports) {
 
 TEST_F(PipelineTest, FailedDeclinedAndSkippedItemsAreNotCounted) {
   AddFiles({"a.txt", "b.txt", "b_x.txt", "c.mp4", "d.txt"});
-  form.SetItems(Ctl::组合框2, {"不跳", ".mp4"});
-  form.SetSelection(Ctl::组合框2, 1);
+  form.SetItems(Ctl::SkipExtensionCombo, {"不跳", ".mp4"});
+  form.SetSelection(Ctl::SkipExtensionCombo, 1);
   fs.refuseRename = [](const std::string& from, const std::string&) {
     return from == "D:\\work\\d.txt";
   };
@@ -263,8 +263,8 @@ TEST_F(PipelineTest, FailedDeclinedAndSkippedItemsAreNotCounted) {
 
 TEST_F(PipelineTest, PreviewWritesProposalsIntoTheRowsOfTheSkipFilteredListing) {
   AddFiles({"1.txt", "2.mp4", "3.txt"});
-  form.SetItems(Ctl::组合框2, {"不跳", ".mp4"});
-  form.SetSelection(Ctl::组合框2, 1);
+  form.SetItems(Ctl::SkipExtensionCombo, {"不跳", ".mp4"});
+  form.SetSelection(Ctl::SkipExtensionCombo, 1);
   form.SetRows({"1.txt", "3.txt"});
   PreviewOn();
   RunRenamePipeline(app, Suffix());
@@ -319,8 +319,8 @@ TEST_F(PipelineTest, AfterListingAsksItsOwnQuestionAlsoForAnEmptyListing) {
 
 TEST_F(PipelineTest, CountedFirstCountsWithoutTheSkipTest) {
   AddFiles({"a-1.txt", "b.txt", "c-2.mp4"});
-  form.SetItems(Ctl::组合框2, {"不跳", ".mp4"});
-  form.SetSelection(Ctl::组合框2, 1);
+  form.SetItems(Ctl::SkipExtensionCombo, {"不跳", ".mp4"});
+  form.SetSelection(Ctl::SkipExtensionCombo, 1);
   RenameOperation op = Suffix();
   op.confirmation = confirm::CountedFirst(
       [](const RenameItem& item) { return item.stem.find('-') != std::string::npos; },

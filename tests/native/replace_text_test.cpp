@@ -102,10 +102,10 @@ class ReplaceTextTest : public TextOpsTest {
  protected:
   void Press(const std::string& sought, const std::string& replacement,
              const std::string& count = "") {
-    form.SetText(Ctl::编辑框4, sought);
-    form.SetText(Ctl::编辑框5, replacement);
-    form.SetText(Ctl::编辑框16, count);
-    Click(Ctl::按钮4);
+    form.SetText(Ctl::ReplaceSoughtEdit, sought);
+    form.SetText(Ctl::ReplaceReplacementEdit, replacement);
+    form.SetText(Ctl::ReplaceCountEdit, count);
+    Click(Ctl::ReplaceButton);
   }
 };
 
@@ -126,12 +126,12 @@ TEST_F(ReplaceTextTest, ChecksComeInTheirOrder) {
   };
   for (const auto& c : cases) {
     form.shown.clear();
-    form.SetText(Ctl::标签2, c.folder);
+    form.SetText(Ctl::TargetFolderLabel, c.folder);
     Press(c.sought, c.replacement, c.count);
     EXPECT_EQ(form.shown, (std::vector<Message>{c.box}))
         << c.folder << " " << c.sought << " " << c.replacement << " " << c.count;
   }
-  EXPECT_EQ(form.Text(Ctl::标签2), "");  // the desktop folder is forgotten
+  EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), "");  // the desktop folder is forgotten
 }
 
 TEST_F(ReplaceTextTest, AsksBeforeListingEvenAnEmptyFolderAndCancelEndsIt) {
@@ -160,10 +160,10 @@ TEST_F(ReplaceTextTest, FilesNearTheStartOnlyCountedWhenRenamed) {
 TEST_F(ReplaceTextTest, FoldersFromTheRightAndNoReportWithoutRenames) {
   AddFolders({"a-b-c-d", "e.f"});
   FoldersKind();
-  Click(Ctl::单选框8);
-  Click(Ctl::单选框10);
-  EXPECT_FALSE(form.Checked(Ctl::单选框7));
-  EXPECT_FALSE(form.Checked(Ctl::单选框9));
+  Click(Ctl::ReplaceAnywhereRadio);
+  Click(Ctl::ReplaceFromRightRadio);
+  EXPECT_FALSE(form.Checked(Ctl::ReplaceAfterNumberRadio));
+  EXPECT_FALSE(form.Checked(Ctl::ReplaceFromLeftRadio));
   Press("-", "_", "2");
   EXPECT_EQ(Names(), (Strings{"a-b_c_d", "e.f"}));
   ExpectItemsKept();
@@ -178,7 +178,7 @@ TEST_F(ReplaceTextTest, PreviewStillAsksAndShowsNoNoticeOrReport) {
   AddFiles({"test.txt", "Abc.txt"});
   form.SetRows({"Abc.txt", "test.txt"});
   PreviewOn();
-  Click(Ctl::单选框8);
+  Click(Ctl::ReplaceAnywhereRadio);
   Press("t", "x", "-1");
   EXPECT_EQ(form.Column(1), (Strings{"", "xesx.txt"}));
   EXPECT_EQ(form.shown, (std::vector<Message>{messages::ConfirmRename()}));

@@ -43,7 +43,9 @@ TEST(SequenceNumberRule, SeparatorComesFromTheChosenEntry) {
 
 class SequenceNumberTest : public PipelineTest {
  protected:
-  SequenceNumberTest() { form.SetItems(Ctl::组合框5, {"不加", "、", ".", "-", "，", "："}); }
+  SequenceNumberTest() {
+    form.SetItems(Ctl::SequenceSeparatorCombo, {"不加", "、", ".", "-", "，", "："});
+  }
   const Message question = messages::Question("将直接更名，确定吗？", "提示");
 };
 
@@ -57,7 +59,7 @@ TEST_F(SequenceNumberTest, AsksOnceAfterListingEvenWhenEmptyAndReportsNothing) {
   EXPECT_EQ(Names(), (Strings{"b.txt", "a.txt"}));
   ExpectItemsKept();
 
-  form.SetSelection(Ctl::组合框5, 3);
+  form.SetSelection(Ctl::SequenceSeparatorCombo, 3);
   form.shown.clear();
   AddSequenceNumberClicked(app);
   EXPECT_EQ(Names(), (Strings{"02-b.txt", "01-a.txt"}));  // natural order numbers a.txt first
@@ -67,8 +69,8 @@ TEST_F(SequenceNumberTest, AsksOnceAfterListingEvenWhenEmptyAndReportsNothing) {
 
 TEST_F(SequenceNumberTest, SkippedFileLeavesAGapInTheNumbers) {
   AddFiles({"a.txt", "b.mp4", "c.txt"});
-  form.SetItems(Ctl::组合框2, {"不跳", ".mp4"});
-  form.SetSelection(Ctl::组合框2, 1);
+  form.SetItems(Ctl::SkipExtensionCombo, {"不跳", ".mp4"});
+  form.SetSelection(Ctl::SkipExtensionCombo, 1);
   AddSequenceNumberClicked(app);
   EXPECT_EQ(Names(), (Strings{"01a.txt", "b.mp4", "03c.txt"}));
   ExpectItemsKept();
@@ -77,12 +79,12 @@ TEST_F(SequenceNumberTest, SkippedFileLeavesAGapInTheNumbers) {
 TEST_F(SequenceNumberTest, NumbersFoldersAndNothingWithNeitherKind) {
   AddFolders({"Music", "Photos"});
   FoldersKind();
-  form.SetSelection(Ctl::组合框5, 5);
+  form.SetSelection(Ctl::SequenceSeparatorCombo, 5);
   AddSequenceNumberClicked(app);
   EXPECT_EQ(Names(), (Strings{"01：Music", "02：Photos"}));
   ExpectItemsKept();
 
-  form.SetChecked(Ctl::选择框2, false);
+  form.SetChecked(Ctl::FoldersCheck, false);
   form.shown.clear();
   AddSequenceNumberClicked(app);
   EXPECT_TRUE(form.shown.empty());

@@ -31,28 +31,28 @@ TEST(StartPaths, TakesEveryNonBlankArgumentAfterTheProgram) {
 
 class StartPathTest : public PipelineTest {
  protected:
-  StartPathTest() { form.SetText(Ctl::标签2, ""); }
+  StartPathTest() { form.SetText(Ctl::TargetFolderLabel, ""); }
 };
 
 TEST_F(StartPathTest, UsablePathIsOpenedAsADroppedItem) {
   AddFiles({"b.txt", "a.txt"});
   OpenStartPath(app, std::string(kFolder) + "b.txt");
-  EXPECT_EQ(form.Text(Ctl::标签2), kFolder);
+  EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), kFolder);
   EXPECT_EQ(form.Column(0), (Strings{"a.txt", "b.txt"}));
   EXPECT_TRUE(form.shown.empty());
 
   OpenStartPath(app, "C:\\Users\\me\\Desktop\\a.txt");
-  EXPECT_EQ(form.Text(Ctl::标签2), "");
+  EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), "");
   EXPECT_EQ(form.shown, (std::vector<Message>{messages::DesktopRefusal()}));
 }
 
 TEST_F(StartPathTest, UnusablePathGetsItsBoxAndLeavesTheWindowAlone) {
   AddFiles({"a.txt"});
-  form.SetText(Ctl::标签2, kFolder);
+  form.SetText(Ctl::TargetFolderLabel, kFolder);
   form.SetRows({"a.txt"});
   OpenStartPath(app, std::nullopt);
   EXPECT_EQ(form.shown, (std::vector<Message>{messages::StartPathMissing()}));
   EXPECT_EQ(form.shown[0].title, "提醒：");
-  EXPECT_EQ(form.Text(Ctl::标签2), kFolder);
+  EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), kFolder);
   EXPECT_EQ(form.Column(0), (Strings{"a.txt"}));
 }

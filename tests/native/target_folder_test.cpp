@@ -1,8 +1,8 @@
-#include "listing/target_folder.h"
+#include "handlers/target_folder.h"
 
 #include <gtest/gtest.h>
 
-#include "app/commands.h"
+#include "handlers/commands.h"
 #include "pipeline/messages.h"
 #include "pipeline_fixture.h"
 
@@ -33,12 +33,12 @@ TEST(ContainingFolder, KeepsTheTextUpToTheLastSeparator) {
 class TargetFolderTest : public PipelineTest {
  protected:
   TargetFolderTest() {
-    form.SetText(Ctl::标签2, "");
+    form.SetText(Ctl::TargetFolderLabel, "");
     form.SetRows({"old row"});
   }
   void Choose(std::optional<std::string> folder) {
     form.browseResult = std::move(folder);
-    Dispatch(app, Ctl::按钮1, Event::Clicked);
+    Dispatch(app, Ctl::ChooseFolderButton, Event::Clicked);
   }
 };
 
@@ -46,25 +46,25 @@ TEST_F(TargetFolderTest, ChoosingAFolderAddsTheSeparatorAndListsIt) {
   AddFiles({"10.txt", "2.txt"});
   Choose("D:\\work");
   EXPECT_EQ(form.browseTitles, (Strings{"选择目录"}));
-  EXPECT_EQ(form.Text(Ctl::标签2), "D:\\work\\");
+  EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), "D:\\work\\");
   EXPECT_EQ(form.Column(0), (Strings{"2.txt", "10.txt"}));
 
   fs.AddFile("E:\\r.txt");
   Choose("E:\\");
-  EXPECT_EQ(form.Text(Ctl::标签2), "E:\\");
+  EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), "E:\\");
   EXPECT_EQ(form.Column(0), (Strings{"r.txt"}));
   EXPECT_TRUE(form.shown.empty());
 }
 
 TEST_F(TargetFolderTest, CancelledOrPathlessDialogKeepsTheFolderButEmptiesTheList) {
-  form.SetText(Ctl::标签2, kFolder);
+  form.SetText(Ctl::TargetFolderLabel, kFolder);
   for (std::optional<std::string> result :
        {std::optional<std::string>(), std::optional<std::string>("")}) {
     form.shown.clear();
     form.SetRows({"old row"});
     Choose(result);
     EXPECT_EQ(form.shown, (std::vector<Message>{messages::NothingChosen()}));
-    EXPECT_EQ(form.Text(Ctl::标签2), kFolder);
+    EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), kFolder);
     EXPECT_EQ(form.RowCount(), 0);
   }
 }
@@ -75,7 +75,7 @@ TEST_F(TargetFolderTest, DesktopFoldersAreRefusedInAnyCase) {
     form.shown.clear();
     Choose(folder);
     EXPECT_EQ(form.shown, (std::vector<Message>{messages::DesktopRefusal()}));
-    EXPECT_EQ(form.Text(Ctl::标签2), "");
+    EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), "");
     EXPECT_EQ(form.RowCount(), 0);
   }
 }
@@ -84,10 +84,10 @@ TEST_F(TargetFolderTest, ChoosingListsFoldersOrAppliesTheSkipEntryWhateverTheFil
   AddFiles({"a.txt", "b.txt", "c.mp4"});
   AddFolders({"sub2", "sub1"});
   // Both a ".txt" include entry and a ".txt" skip entry: the skip applies here.
-  form.SetItems(Ctl::组合框4, {"所有", ".txt"});
-  form.SetSelection(Ctl::组合框4, 1);
-  form.SetItems(Ctl::组合框2, {"不跳", ".txt"});
-  form.SetSelection(Ctl::组合框2, 1);
+  form.SetItems(Ctl::IncludeExtensionCombo, {"所有", ".txt"});
+  form.SetSelection(Ctl::IncludeExtensionCombo, 1);
+  form.SetItems(Ctl::SkipExtensionCombo, {"不跳", ".txt"});
+  form.SetSelection(Ctl::SkipExtensionCombo, 1);
   Choose("D:\\work");
   EXPECT_EQ(form.RowCount(), 0);
 
@@ -117,9 +117,9 @@ TEST_F(TargetFolderTest, DroppedPathsSetTheContainingFolder) {
   for (const auto& c : cases) {
     form.shown.clear();
     form.SetRows({"old row"});
-    form.SetText(Ctl::标签2, c.folderBefore);
+    form.SetText(Ctl::TargetFolderLabel, c.folderBefore);
     AcceptDroppedPath(app, c.path);
-    EXPECT_EQ(form.Text(Ctl::标签2), c.folderAfter) << c.path;
+    EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), c.folderAfter) << c.path;
     EXPECT_EQ(form.Column(0), c.rows) << c.path;
     EXPECT_EQ(form.shown, c.boxes) << c.path;
   }
@@ -131,7 +131,7 @@ TEST_F(TargetFolderTest, SeveralDroppedItemsEndWithTheLastFolder) {
   for (const std::string path : {"D:\\work\\a.txt", "D:\\other\\x.txt", "D:\\work\\a.txt"}) {
     AcceptDroppedPath(app, path);
   }
-  EXPECT_EQ(form.Text(Ctl::标签2), "D:\\work\\");
+  EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), "D:\\work\\");
   EXPECT_EQ(form.Column(0), (Strings{"a.txt"}));
 }
 
@@ -141,18 +141,18 @@ TEST_F(TargetFolderTest, CheckingOneKindUnchecksTheOtherWithoutRefreshing) {
     bool filesBefore, foldersBefore, checkedAfterClick;
     bool filesAfter, foldersAfter;
   } cases[] = {
-      {Ctl::选择框2, true, false, true, false, true},
-      {Ctl::选择框1, false, true, true, true, false},
-      {Ctl::选择框1, true, false, false, false, false},  // unchecking leaves the other alone
-      {Ctl::选择框2, false, true, false, false, false},
+      {Ctl::FoldersCheck, true, false, true, false, true},
+      {Ctl::FilesCheck, false, true, true, true, false},
+      {Ctl::FilesCheck, true, false, false, false, false},  // unchecking leaves the other alone
+      {Ctl::FoldersCheck, false, true, false, false, false},
   };
   for (const auto& c : cases) {
-    form.SetChecked(Ctl::选择框1, c.filesBefore);
-    form.SetChecked(Ctl::选择框2, c.foldersBefore);
+    form.SetChecked(Ctl::FilesCheck, c.filesBefore);
+    form.SetChecked(Ctl::FoldersCheck, c.foldersBefore);
     form.SetChecked(c.clicked, c.checkedAfterClick);
     Dispatch(app, c.clicked, Event::Clicked);
-    EXPECT_EQ(form.Checked(Ctl::选择框1), c.filesAfter);
-    EXPECT_EQ(form.Checked(Ctl::选择框2), c.foldersAfter);
+    EXPECT_EQ(form.Checked(Ctl::FilesCheck), c.filesAfter);
+    EXPECT_EQ(form.Checked(Ctl::FoldersCheck), c.foldersAfter);
   }
   EXPECT_EQ(form.Column(0), (Strings{"old row"}));
 }

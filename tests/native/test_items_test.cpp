@@ -1,8 +1,8 @@
-#include "listing/test_items.h"
+#include "handlers/test_items.h"
 
 #include <gtest/gtest.h>
 
-#include "app/commands.h"
+#include "handlers/commands.h"
 #include "pipeline/messages.h"
 #include "pipeline_fixture.h"
 
@@ -20,10 +20,10 @@ class TestItemsTest : public PipelineTest {
  protected:
   TestItemsTest() {
     fs.AddFolder(kTestFolder);
-    form.SetText(Ctl::编辑框14, kTestFolder);
-    form.SetText(Ctl::编辑框15, "扩展名");
+    form.SetText(Ctl::TestItemFolderEdit, kTestFolder);
+    form.SetText(Ctl::TestItemExtensionEdit, "扩展名");
   }
-  void Create() { Dispatch(app, Ctl::按钮14, Event::Clicked); }
+  void Create() { Dispatch(app, Ctl::CreateTestItemsButton, Event::Clicked); }
 };
 
 TEST_F(TestItemsTest, TestFileContentIsTheEightBytesOfTheWord) {
@@ -38,8 +38,8 @@ TEST_F(TestItemsTest, RefusesWithoutTargetOrItemFolder) {
   } cases[] = {{"", kTestFolder}, {kFolder, ""}, {kFolder, "将在这里创建"}};
   for (const auto& c : cases) {
     form.shown.clear();
-    form.SetText(Ctl::标签2, c.target);
-    form.SetText(Ctl::编辑框14, c.itemFolder);
+    form.SetText(Ctl::TargetFolderLabel, c.target);
+    form.SetText(Ctl::TestItemFolderEdit, c.itemFolder);
     Create();
     EXPECT_EQ(form.shown, (std::vector<Message>{messages::Info("路径呢？")}));
   }
@@ -48,7 +48,7 @@ TEST_F(TestItemsTest, RefusesWithoutTargetOrItemFolder) {
 
 TEST_F(TestItemsTest, CreatesFilesWithTheTypedExtensionAndReplacesOnlyTestFiles) {
   form.SetRows({"a.mp4", "b.mp4"});
-  form.SetText(Ctl::编辑框15, ".txt");
+  form.SetText(Ctl::TestItemExtensionEdit, ".txt");
   Create();
   EXPECT_EQ(fs.Names(kTestFolder), (Strings{"a.txt", "b.txt"}));
   EXPECT_EQ(fs.Content("D:\\test\\a.txt"), kTestFileContent);
@@ -81,7 +81,7 @@ TEST_F(TestItemsTest, AnExistingFileIsReadNoFurtherThanTheTestContentAndOneByte)
     fs.AddFolder(kTestFolder);
     fs.AddFile("D:\\test\\a.txt", c.existing);
     form.SetRows({"a.mp4"});
-    form.SetText(Ctl::编辑框15, ".txt");
+    form.SetText(Ctl::TestItemExtensionEdit, ".txt");
     Create();
     EXPECT_LE(fs.largestRead, kTestFileContent.size() + 1) << c.existing.size();
     EXPECT_EQ(fs.Content("D:\\test\\a.txt"), c.replaced ? kTestFileContent : c.existing);
@@ -104,7 +104,7 @@ TEST_F(TestItemsTest, NameFollowsTheStemAndTheExtensionAsTyped) {
     fs.AddFolder(kTestFolder);
     form.shown.clear();
     form.SetRows({c.row});
-    form.SetText(Ctl::编辑框15, c.extension);
+    form.SetText(Ctl::TestItemExtensionEdit, c.extension);
     Create();
     EXPECT_EQ(fs.Names(kTestFolder), c.created) << c.row << c.extension;
     EXPECT_EQ(form.shown.back(), c.created.empty() ? kNothingCreated : Created(1));
@@ -119,11 +119,11 @@ TEST_F(TestItemsTest, FoldersAreCreatedOnceAndNeedAnExistingFolder) {
   Create();
   EXPECT_EQ(form.shown.back(), kNothingCreated);
 
-  form.SetText(Ctl::编辑框14, "D:\\missing\\");
+  form.SetText(Ctl::TestItemFolderEdit, "D:\\missing\\");
   Create();
   EXPECT_EQ(form.shown.back(), kNothingCreated);
   form.SetRows({});
-  form.SetText(Ctl::编辑框14, kTestFolder);
+  form.SetText(Ctl::TestItemFolderEdit, kTestFolder);
   Create();
   EXPECT_EQ(form.shown.back(), kNothingCreated);
 }
@@ -133,10 +133,10 @@ TEST_F(TestItemsTest, FocusDropsTheHintAndItsGrey) {
     Ctl box;
     std::string text, after;
   } cases[] = {
-      {Ctl::编辑框14, "将在这里创建", ""},
-      {Ctl::编辑框14, "D:\\x", "D:\\x"},
-      {Ctl::编辑框15, "扩展名", ""},
-      {Ctl::编辑框15, ".txt", ".txt"},
+      {Ctl::TestItemFolderEdit, "将在这里创建", ""},
+      {Ctl::TestItemFolderEdit, "D:\\x", "D:\\x"},
+      {Ctl::TestItemExtensionEdit, "扩展名", ""},
+      {Ctl::TestItemExtensionEdit, ".txt", ".txt"},
   };
   for (const auto& c : cases) {
     form.SetText(c.box, c.text);

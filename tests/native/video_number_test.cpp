@@ -59,7 +59,7 @@ TEST_F(VideoNumberTest, ChecksTheFolderThenRefusesFolders) {
   FoldersKind();
   for (const auto& c : cases) {
     form.shown.clear();
-    form.SetText(Ctl::标签2, c.folder);
+    form.SetText(Ctl::TargetFolderLabel, c.folder);
     AddVideoNumberClicked(app);
     EXPECT_EQ(form.shown, (std::vector<Message>{c.box})) << c.folder;
   }
@@ -68,7 +68,7 @@ TEST_F(VideoNumberTest, ChecksTheFolderThenRefusesFolders) {
 
 TEST_F(VideoNumberTest, NumbersFilesInTheFileSystemsOrderWithFreshSeeds) {
   AddFiles({"10.mp4", "2.mp4", "readme"});
-  form.SetChecked(Ctl::选择框1, false);  // neither kind: still files
+  form.SetChecked(Ctl::FilesCheck, false);  // neither kind: still files
   AddVideoNumberClicked(app);
   // One tick for the whole run: the growing offset still gives every file its own number.
   EXPECT_EQ(Names(),
@@ -79,8 +79,8 @@ TEST_F(VideoNumberTest, NumbersFilesInTheFileSystemsOrderWithFreshSeeds) {
 
 TEST_F(VideoNumberTest, SkippedFileKeepsItsPosition) {
   AddFiles({"a.mp4", "b.txt"});
-  form.SetItems(Ctl::组合框2, {"不跳", ".mp4"});
-  form.SetSelection(Ctl::组合框2, 1);
+  form.SetItems(Ctl::SkipExtensionCombo, {"不跳", ".mp4"});
+  form.SetSelection(Ctl::SkipExtensionCombo, 1);
   AddVideoNumberClicked(app);
   EXPECT_EQ(Names(), (Strings{"a.mp4", "b(Av797814677,P2).txt"}));
   ExpectItemsKept();

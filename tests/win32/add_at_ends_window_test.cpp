@@ -8,8 +8,8 @@ TEST_F(WindowTest, AddAtEndRenamesAfterConfirmationAndReports) {
   folder.AddFile("第2课.txt", "b");
   folder.AddFile(".gitignore", "c");
   UseFolder();
-  SetText(Ctl::编辑框7, "-2024");
-  Click(Ctl::按钮_加后缀);
+  SetText(Ctl::AddAtEndEdit, "-2024");
+  Click(Ctl::AddAtEndButton);
   ExpectFolder({".gitignore", "报告-2024.docx", "第2课-2024.txt"});
   EXPECT_EQ(folder.Content("报告-2024.docx"), "a");
   ASSERT_EQ(boxes.shown.size(), 2u);
@@ -21,9 +21,9 @@ TEST_F(WindowTest, AddAtEndRenamesAfterConfirmationAndReports) {
 TEST_F(WindowTest, CancelRenamesNothing) {
   folder.AddFile("a.txt", "a");
   UseFolder();
-  SetText(Ctl::编辑框6, "x_");
+  SetText(Ctl::AddAtFrontEdit, "x_");
   boxes.answers = {Answer::Cancel};
-  Click(Ctl::按钮_加前缀);
+  Click(Ctl::AddAtFrontButton);
   ExpectFolder({"a.txt"});
   EXPECT_EQ(boxes.Texts(), (Strings{"确定更名吗？"}));
 }
@@ -31,18 +31,18 @@ TEST_F(WindowTest, CancelRenamesNothing) {
 TEST_F(WindowTest, AddAtFrontRenamesFoldersAndRefusesAnEmptyText) {
   folder.AddFolder("相册");
   UseFolder();
-  Click(Ctl::选择框2);
-  Click(Ctl::按钮_加前缀);
+  Click(Ctl::FoldersCheck);
+  Click(Ctl::AddAtFrontButton);
   EXPECT_EQ(boxes.shown.back(),
             (Message{"加点啥？不能为空", "信息：", Icon::Information, Buttons::Ok}));
-  SetText(Ctl::编辑框6, "旧_");
-  Click(Ctl::按钮_加前缀);
+  SetText(Ctl::AddAtFrontEdit, "旧_");
+  Click(Ctl::AddAtFrontButton);
   ExpectFolder({"旧_相册"});
 }
 
 TEST_F(WindowTest, EmptyTargetFolderIsRefused) {
-  SetText(Ctl::编辑框7, "x");
-  Click(Ctl::按钮_加后缀);
+  SetText(Ctl::AddAtEndEdit, "x");
+  Click(Ctl::AddAtEndButton);
   EXPECT_EQ(boxes.shown,
             (std::vector<Message>{{"路径呢？", "信息：", Icon::Information, Buttons::Ok}}));
 }

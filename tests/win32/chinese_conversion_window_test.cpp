@@ -27,34 +27,34 @@ TEST_F(WindowTest, ConvertsFilesToSimplifiedAndBackWithTheRadioPair) {
   folder.AddFile("东方.txt", "b");
   folder.AddFile("abc.txt", "c");
   UseFolder();
-  EXPECT_EQ(form().Text(Ctl::按钮5), "繁转简");
-  Click(Ctl::按钮5);
+  EXPECT_EQ(form().Text(Ctl::ConvertChineseButton), "繁转简");
+  Click(Ctl::ConvertChineseButton);
   ExpectFolder({"abc.txt", "电脑课.txt", "东方.txt"});
   EXPECT_EQ(folder.Content("电脑课.txt"), "a");
   EXPECT_EQ(boxes.shown,
             (std::vector<Message>{{"确定更名吗？", "提示", Icon::None, Buttons::OkCancel},
                                   Report("一共有1个文件被改名", "修改成果提示")}));
 
-  Click(Ctl::单选框16);
-  EXPECT_EQ(form().Text(Ctl::按钮5), "简转繁");
-  EXPECT_TRUE(form().Checked(Ctl::单选框16));
-  EXPECT_FALSE(form().Checked(Ctl::单选框15));
+  Click(Ctl::ToTraditionalRadio);
+  EXPECT_EQ(form().Text(Ctl::ConvertChineseButton), "简转繁");
+  EXPECT_TRUE(form().Checked(Ctl::ToTraditionalRadio));
+  EXPECT_FALSE(form().Checked(Ctl::ToSimplifiedRadio));
   folder.AddFile("学习笔记.txt", "d");
-  Click(Ctl::按钮5);
+  Click(Ctl::ConvertChineseButton);
   ExpectFolder({"abc.txt", "學習筆記.txt", "東方.txt", "電腦課.txt"});
   EXPECT_EQ(boxes.shown.back(), Report("一共有3个文件被改名", "修改成果提示"));
 
-  Click(Ctl::单选框15);
-  EXPECT_EQ(form().Text(Ctl::按钮5), "繁转简");
-  EXPECT_FALSE(form().Checked(Ctl::单选框16));
+  Click(Ctl::ToSimplifiedRadio);
+  EXPECT_EQ(form().Text(Ctl::ConvertChineseButton), "繁转简");
+  EXPECT_FALSE(form().Checked(Ctl::ToTraditionalRadio));
 }
 
 TEST_F(WindowTest, ConvertsFoldersAndReportsNoChange) {
   folder.AddFolder("東方");
   UseFolder();
-  Click(Ctl::选择框2);
-  Click(Ctl::按钮5);
+  Click(Ctl::FoldersCheck);
+  Click(Ctl::ConvertChineseButton);
   ExpectFolder({"东方"});
-  Click(Ctl::按钮5);
+  Click(Ctl::ConvertChineseButton);
   EXPECT_EQ(boxes.shown.back(), Report("没有任何改动", "没有改动"));
 }

@@ -119,19 +119,19 @@ TEST_F(WindowTest, DroppingAFileOrFolderMakesItsFolderTheTargetAndListsIt) {
   folder.AddFolder("子文件夹");
   folder.AddFile("子文件夹\\c.txt", "c");
   Drop(window->Handle(), {folder.path() + "第2课.txt"});
-  EXPECT_EQ(form().Text(Ctl::标签2), folder.path());
+  EXPECT_EQ(form().Text(Ctl::TargetFolderLabel), folder.path());
   EXPECT_EQ(Column(0), (Strings{"第1课.txt", "第2课.txt"}));
 
   // Three items: the last one decides.
   Drop(window->Handle(), {folder.path() + "第1课.txt", "C:\\", folder.path() + "子文件夹\\c.txt"});
-  EXPECT_EQ(form().Text(Ctl::标签2), folder.path() + "子文件夹\\");
+  EXPECT_EQ(form().Text(Ctl::TargetFolderLabel), folder.path() + "子文件夹\\");
   EXPECT_EQ(Column(0), (Strings{"c.txt"}));
   EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(WindowTest, DroppingADriveRootLeavesNoTargetAndNoBox) {
   Drop(window->Handle(), {"C:\\"});
-  EXPECT_EQ(form().Text(Ctl::标签2), "");
+  EXPECT_EQ(form().Text(Ctl::TargetFolderLabel), "");
   EXPECT_EQ(form().RowCount(), 0);
   EXPECT_TRUE(boxes.shown.empty());
 }
@@ -139,13 +139,13 @@ TEST_F(WindowTest, DroppingADriveRootLeavesNoTargetAndNoBox) {
 TEST_F(WindowTest, ADroppedPathLongerThan999BytesIsNotCut) {
   const std::string deep = "C:\\" + std::string(1100, 'x') + "\\";
   Drop(window->Handle(), {deep + "a.txt"});
-  EXPECT_EQ(form().Text(Ctl::标签2), deep);
+  EXPECT_EQ(form().Text(Ctl::TargetFolderLabel), deep);
 }
 
 TEST_F(WindowTest, ClosingTheWindowTakesItsProcedureAndSkinOff) {
   HWND handle = window->Handle();
   EXPECT_TRUE(GetWindowLongPtrA(handle, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
-  EXPECT_TRUE(WearsSkin(window->Control(Ctl::标签2)));
+  EXPECT_TRUE(WearsSkin(window->Control(Ctl::TargetFolderLabel)));
   window.reset();
   Pump();
   // The skin is detached: windows created now are not skinned.

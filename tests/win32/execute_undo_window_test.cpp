@@ -14,7 +14,7 @@ class ExecuteUndoWindowTest : public WindowTest {
   // Preview on over the folder, and proposals written beside the rows.
   void Propose(const Strings& proposals) {
     UseFolder();
-    Click(Ctl::按钮8);
+    Click(Ctl::PreviewToggleButton);
     for (size_t row = 0; row < proposals.size(); ++row) {
       form().SetCell(static_cast<int>(row), 1, proposals[row]);
     }
@@ -24,18 +24,18 @@ class ExecuteUndoWindowTest : public WindowTest {
 TEST_F(ExecuteUndoWindowTest, ExecuteAndUndoWithAFailedRenameInTheMiddle) {
   for (const std::string name : {"1.txt", "2.txt", "3.txt"}) folder.AddFile(name, "of " + name);
   UseFolder();
-  Click(Ctl::按钮8);
-  SetText(Ctl::编辑框6, "课_");
-  Click(Ctl::按钮_加前缀);
+  Click(Ctl::PreviewToggleButton);
+  SetText(Ctl::AddAtFrontEdit, "课_");
+  Click(Ctl::AddAtFrontButton);
   EXPECT_EQ(Column(1), (Strings{"课_1.txt", "课_2.txt", "课_3.txt"}));
   folder.AddFile("课_2.txt", "another program's file");  // taken before the execution
 
-  Click(Ctl::按钮17);
+  Click(Ctl::ExecuteButton);
   ExpectFolder({"2.txt", "课_1.txt", "课_2.txt", "课_3.txt"});
   EXPECT_EQ(Column(0), (Strings{"课_1.txt", "2.txt", "课_3.txt"}));
   EXPECT_EQ(Column(1), (Strings{"", "课_2.txt", ""}));
 
-  Click(Ctl::按钮18);
+  Click(Ctl::UndoButton);
   ExpectFolder({"1.txt", "2.txt", "3.txt", "课_2.txt"});
   EXPECT_EQ(folder.Content("1.txt"), "of 1.txt");
   EXPECT_EQ(folder.Content("课_2.txt"), "another program's file");
@@ -44,7 +44,7 @@ TEST_F(ExecuteUndoWindowTest, ExecuteAndUndoWithAFailedRenameInTheMiddle) {
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].title, "提示");
 
-  Click(Ctl::按钮18);
+  Click(Ctl::UndoButton);
   EXPECT_EQ(boxes.shown.back(), Reminder("你都没改过，撤什么？"));
 }
 
@@ -52,14 +52,14 @@ TEST_F(ExecuteUndoWindowTest, ChainsComeBackWholeEvenAfterTheListWasRefilled) {
   folder.AddFile("a", "A");
   folder.AddFile("b", "B");
   Propose({"b", "c"});  // a->b can only follow b->c
-  Click(Ctl::按钮17);
+  Click(Ctl::ExecuteButton);
   ExpectFolder({"b", "c"});
   EXPECT_EQ(folder.Content("b"), "A");
   EXPECT_EQ(folder.Content("c"), "B");
 
-  Click(Ctl::按钮8);  // off and on: the list is read anew
-  Click(Ctl::按钮8);
-  Click(Ctl::按钮18);
+  Click(Ctl::PreviewToggleButton);  // off and on: the list is read anew
+  Click(Ctl::PreviewToggleButton);
+  Click(Ctl::UndoButton);
   EXPECT_EQ(folder.Content("a"), "A");
   EXPECT_EQ(folder.Content("b"), "B");
   ExpectFolder({"a", "b"});
@@ -70,26 +70,26 @@ TEST_F(ExecuteUndoWindowTest, ChainsComeBackWholeEvenAfterTheListWasRefilled) {
 TEST_F(ExecuteUndoWindowTest, RefusalsRenameNothing) {
   folder.AddFile("a.txt", "");
   Propose({"b.txt"});
-  SetText(Ctl::标签2, "");
-  Click(Ctl::按钮17);
+  SetText(Ctl::TargetFolderLabel, "");
+  Click(Ctl::ExecuteButton);
   EXPECT_EQ(boxes.shown.back(), Reminder("路径都是空的，改什么？请选择路径"));
   ExpectFolder({"a.txt"});
 
   UseFolder();
-  Click(Ctl::按钮17);
+  Click(Ctl::ExecuteButton);
   ExpectFolder({"b.txt"});
   TempFolder other;
-  SetText(Ctl::标签2, other.path());
-  Click(Ctl::按钮18);
+  SetText(Ctl::TargetFolderLabel, other.path());
+  Click(Ctl::UndoButton);
   EXPECT_EQ(boxes.shown.back(),
             Reminder("现在的路径不是上一步执行时的路径，不予撤回。\r\n上一步执行时的路径：" +
                      folder.path()));
   ExpectFolder({"b.txt"});
 
-  Click(Ctl::按钮17);  // nothing proposed any more
+  Click(Ctl::ExecuteButton);  // nothing proposed any more
   EXPECT_EQ(boxes.shown.back().text,
             "开了预览界面以后，必须先预览，\r\n请重新点左边的按钮进行预览！");
   UseFolder();
-  Click(Ctl::按钮18);  // the refused execution kept the record
+  Click(Ctl::UndoButton);  // the refused execution kept the record
   ExpectFolder({"a.txt"});
 }

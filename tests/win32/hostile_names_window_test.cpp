@@ -57,8 +57,8 @@ TEST_F(WindowTest, NamesOutsideTheCodePageFailAloneDirectlyAndInPreview) {
   folder.AddFile("song.txt", "plain");
   folder.AddFile("歌.txt", "chinese");
   UseFolder();
-  SetText(Ctl::编辑框7, "_x");
-  Click(Ctl::按钮_加后缀);
+  SetText(Ctl::AddAtEndEdit, "_x");
+  Click(Ctl::AddAtEndButton);
   EXPECT_EQ(WideContents(folder.path()), (std::map<std::wstring, std::string>{
                                              {L"song\u0E01.txt", "thai"},
                                              {L"song\u0627.txt", "arabic"},
@@ -68,10 +68,10 @@ TEST_F(WindowTest, NamesOutsideTheCodePageFailAloneDirectlyAndInPreview) {
   EXPECT_EQ(boxes.shown.back().text, "一共有2个文件被改名成功");
 
   // In preview the substitute rows keep their proposals; the undo brings back only the rest.
-  Click(Ctl::按钮8);
-  SetText(Ctl::编辑框6, "p_");
-  Click(Ctl::按钮_加前缀);
-  Click(Ctl::按钮17);
+  Click(Ctl::PreviewToggleButton);
+  SetText(Ctl::AddAtFrontEdit, "p_");
+  Click(Ctl::AddAtFrontButton);
+  Click(Ctl::ExecuteButton);
   EXPECT_EQ(WideContents(folder.path()), (std::map<std::wstring, std::string>{
                                              {L"song\u0E01.txt", "thai"},
                                              {L"song\u0627.txt", "arabic"},
@@ -79,7 +79,7 @@ TEST_F(WindowTest, NamesOutsideTheCodePageFailAloneDirectlyAndInPreview) {
                                              {L"p_\u6B4C_x.txt", "chinese"},
                                          }));
   EXPECT_EQ(Column(1), (Strings{"p_song?.txt", "p_song?.txt", "", ""}));
-  Click(Ctl::按钮18);
+  Click(Ctl::UndoButton);
   EXPECT_EQ(WideContents(folder.path()), (std::map<std::wstring, std::string>{
                                              {L"song\u0E01.txt", "thai"},
                                              {L"song\u0627.txt", "arabic"},
@@ -95,8 +95,8 @@ TEST_F(WindowTest, AReadOnlyFileIsRenamedWholeAndStaysReadOnly) {
   folder.AddFile("b.txt", "b");
   ASSERT_TRUE(SetFileAttributesA((folder.path() + "只读.txt").c_str(), FILE_ATTRIBUTE_READONLY));
   UseFolder();
-  SetText(Ctl::编辑框7, "_x");
-  Click(Ctl::按钮_加后缀);
+  SetText(Ctl::AddAtEndEdit, "_x");
+  Click(Ctl::AddAtEndButton);
   ExpectFolder({"b_x.txt", "只读_x.txt"});
   EXPECT_EQ(folder.Content("只读_x.txt"), "kept");
   EXPECT_TRUE(GetFileAttributesA((folder.path() + "只读_x.txt").c_str()) & FILE_ATTRIBUTE_READONLY);
@@ -111,20 +111,20 @@ TEST_F(WindowTest, TwoFilesCutToTheSameNameRenameOnlyTheFirst) {
     own.AddFile("a_1.txt", "one");
     own.AddFile("A_2.txt", "two");  // "A.txt" and "a.txt" are one name to the system
     own.AddFile("b.txt", "b");
-    SetText(Ctl::标签2, own.path());
-    if (preview) Click(Ctl::按钮8);
-    SetText(Ctl::编辑框9, "_");
-    Click(Ctl::单选框1);                    // the first "_"
-    form().SetChecked(Ctl::选择框4, true);  // the marker goes too
-    Click(Ctl::按钮_去掉后面的);
+    SetText(Ctl::TargetFolderLabel, own.path());
+    if (preview) Click(Ctl::PreviewToggleButton);
+    SetText(Ctl::DeleteRightMarkerEdit, "_");
+    Click(Ctl::DeleteRightFirstRadio);                        // the first "_"
+    form().SetChecked(Ctl::DeleteRightInclusiveCheck, true);  // the marker goes too
+    Click(Ctl::DeleteRightButton);
     if (preview) {
       EXPECT_EQ(Column(1), (Strings{"A.txt", "a.txt", ""}));
       // A row without a proposal would block the execution: give b one of its own.
       form().SetCell(2, 1, "c.txt");
-      Click(Ctl::按钮17);
+      Click(Ctl::ExecuteButton);
       EXPECT_EQ(Column(0), (Strings{"A.txt", "a_1.txt", "c.txt"}));
       EXPECT_EQ(Column(1), (Strings{"", "a.txt", ""}));
-      Click(Ctl::按钮8);
+      Click(Ctl::PreviewToggleButton);
     }
     EXPECT_EQ(own.Names(), (Strings{"A.txt", "a_1.txt", preview ? "c.txt" : "b.txt"}));
     EXPECT_EQ(own.LostOrChanged(), "");
@@ -139,8 +139,8 @@ TEST_F(WindowTest, AFileIsNeverRenamedToADeviceName) {
   folder.AddFile("nul_1.txt", "kept");
   folder.AddFile("b_1.txt", "b");
   UseFolder();
-  SetText(Ctl::编辑框1, "_1");
-  Click(Ctl::按钮2);
+  SetText(Ctl::DeleteOccurrencesTextEdit, "_1");
+  Click(Ctl::DeleteOccurrencesButton);
   ExpectFolder({"b.txt", "nul_1.txt"});
   EXPECT_EQ(folder.Content("nul_1.txt"), "kept");
   EXPECT_EQ(boxes.shown.back(), expected::Plain("删掉了1个", "修改成果提示"));

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/embedded_data.h"
-#include "app/in_memory_library_loader_win32.h"
+#include "loader/in_memory_library_loader_win32.h"
 #include "wears_skin.h"
 
 namespace {

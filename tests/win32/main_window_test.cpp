@@ -1,6 +1,6 @@
 // The main window as created: title, size, border, every control of the layout in its place,
 // and the default state of the options.
-#include "app/main_window_layout.h"
+#include "platform/main_window_layout.h"
 #include "window_fixture.h"
 
 TEST_F(WindowTest, WindowHasItsTitleSizeBorderAndStartsOnTop) {
@@ -45,7 +45,7 @@ TEST_F(WindowTest, EveryControlStandsInItsPlaceWithItsText) {
     }
   }
   // The tab control's pages, and the page controls shown only with their page.
-  HWND tab = Handle(Ctl::高级选择夹1);
+  HWND tab = Handle(Ctl::PageTabs);
   ASSERT_EQ(SendMessageA(tab, TCM_GETITEMCOUNT, 0, 0), 3);
   const char* pages[] = {" 删 除 ", " 替 换 ", " 添 加 "};
   for (int page = 0; page < 3; ++page) {
@@ -58,42 +58,49 @@ TEST_F(WindowTest, EveryControlStandsInItsPlaceWithItsText) {
     EXPECT_STREQ(text, pages[page]);
   }
   window->ShowPage(1);
-  EXPECT_TRUE(form().Visible(Ctl::按钮4));
-  EXPECT_FALSE(form().Visible(Ctl::按钮3));
-  EXPECT_FALSE(form().Visible(Ctl::按钮10));
-  EXPECT_EQ(form().Items(Ctl::组合框5),
+  EXPECT_TRUE(form().Visible(Ctl::ReplaceButton));
+  EXPECT_FALSE(form().Visible(Ctl::DeleteBetweenButton));
+  EXPECT_FALSE(form().Visible(Ctl::AddAtMarkerButton));
+  EXPECT_EQ(form().Items(Ctl::SequenceSeparatorCombo),
             (std::vector<std::string>{"不加", "、", ".", "-", "，", "："}));
-  EXPECT_EQ(form().Items(Ctl::组合框1),
+  EXPECT_EQ(form().Items(Ctl::PunctuationStyleCombo),
             (std::vector<std::string>{"英文符号", "中文符号", "B站括号"}));
 }
 
 TEST_F(WindowTest, OptionsStartInTheirDefaultState) {
-  for (Ctl checked : {Ctl::选择框5, Ctl::选择框1, Ctl::选择框6, Ctl::选择框_1头, Ctl::选择框_2头,
-                      Ctl::单选框11, Ctl::单选框2, Ctl::单选框13, Ctl::单选框7, Ctl::单选框9,
-                      Ctl::单选框15, Ctl::单选框5, Ctl::单选框3}) {
+  for (Ctl checked :
+       {Ctl::TopMostCheck, Ctl::FilesCheck, Ctl::DeleteBetweenInclusiveCheck,
+        Ctl::DeleteBetweenFromFirstCheck, Ctl::DeleteBetweenToFirstCheck, Ctl::DeleteLeftFirstRadio,
+        Ctl::DeleteRightLastRadio, Ctl::DeleteOccurrencesFromLeftRadio,
+        Ctl::ReplaceAfterNumberRadio, Ctl::ReplaceFromLeftRadio, Ctl::ToSimplifiedRadio,
+        Ctl::AddAtMarkerFirstRadio, Ctl::AddBeforeMarkerRadio}) {
     EXPECT_TRUE(form().Checked(checked)) << static_cast<int>(checked);
   }
-  for (Ctl unchecked : {Ctl::选择框2, Ctl::选择框3, Ctl::选择框4, Ctl::选择框_1尾, Ctl::选择框_2尾,
-                        Ctl::单选框12, Ctl::单选框1, Ctl::单选框14, Ctl::单选框8, Ctl::单选框10,
-                        Ctl::单选框16, Ctl::单选框6, Ctl::单选框4}) {
+  for (Ctl unchecked :
+       {Ctl::FoldersCheck, Ctl::DeleteLeftInclusiveCheck, Ctl::DeleteRightInclusiveCheck,
+        Ctl::DeleteBetweenFromLastCheck, Ctl::DeleteBetweenToLastCheck, Ctl::DeleteLeftLastRadio,
+        Ctl::DeleteRightFirstRadio, Ctl::DeleteOccurrencesFromRightRadio, Ctl::ReplaceAnywhereRadio,
+        Ctl::ReplaceFromRightRadio, Ctl::ToTraditionalRadio, Ctl::AddAtMarkerLastRadio,
+        Ctl::AddAfterMarkerRadio}) {
     EXPECT_FALSE(form().Checked(unchecked)) << static_cast<int>(unchecked);
   }
-  EXPECT_EQ(form().Text(Ctl::按钮10), "前面加");
-  EXPECT_EQ(form().Text(Ctl::按钮5), "繁转简");
-  EXPECT_EQ(form().Selection(Ctl::组合框2), -1);
-  EXPECT_EQ(form().Selection(Ctl::组合框5), -1);
-  EXPECT_EQ(form().Selection(Ctl::组合框1), 0);
-  EXPECT_EQ(form().Text(Ctl::编辑框14), "将在这里创建");
-  EXPECT_EQ(form().Text(Ctl::编辑框15), "扩展名");
-  EXPECT_EQ(form().TextColour(Ctl::编辑框14), 8421504);
-  EXPECT_EQ(form().TextColour(Ctl::编辑框15), 8421504);
-  for (Ctl empty : {Ctl::编辑框1, Ctl::编辑框6, Ctl::编辑框7, Ctl::编辑框13, Ctl::编辑框16,
-                    Ctl::编辑框18, Ctl::标签2, Ctl::组合框4, Ctl::组合框3}) {
+  EXPECT_EQ(form().Text(Ctl::AddAtMarkerButton), "前面加");
+  EXPECT_EQ(form().Text(Ctl::ConvertChineseButton), "繁转简");
+  EXPECT_EQ(form().Selection(Ctl::SkipExtensionCombo), -1);
+  EXPECT_EQ(form().Selection(Ctl::SequenceSeparatorCombo), -1);
+  EXPECT_EQ(form().Selection(Ctl::PunctuationStyleCombo), 0);
+  EXPECT_EQ(form().Text(Ctl::TestItemFolderEdit), "将在这里创建");
+  EXPECT_EQ(form().Text(Ctl::TestItemExtensionEdit), "扩展名");
+  EXPECT_EQ(form().TextColour(Ctl::TestItemFolderEdit), 8421504);
+  EXPECT_EQ(form().TextColour(Ctl::TestItemExtensionEdit), 8421504);
+  for (Ctl empty : {Ctl::DeleteOccurrencesTextEdit, Ctl::AddAtFrontEdit, Ctl::AddAtEndEdit,
+                    Ctl::AddAfterNumberEdit, Ctl::ReplaceCountEdit, Ctl::AddAfterExtensionEdit,
+                    Ctl::TargetFolderLabel, Ctl::IncludeExtensionCombo, Ctl::NewExtensionCombo}) {
     EXPECT_EQ(form().Text(empty), "") << static_cast<int>(empty);
   }
-  EXPECT_EQ(form().Text(Ctl::按钮8), "打开预览");
-  EXPECT_FALSE(form().Visible(Ctl::按钮17));
-  EXPECT_FALSE(form().Visible(Ctl::按钮18));
+  EXPECT_EQ(form().Text(Ctl::PreviewToggleButton), "打开预览");
+  EXPECT_FALSE(form().Visible(Ctl::ExecuteButton));
+  EXPECT_FALSE(form().Visible(Ctl::UndoButton));
   ASSERT_EQ(form().ColumnCount(), 1);
   EXPECT_EQ(form().ColumnTitle(0), "最开始的文件名");
   EXPECT_EQ(form().ColumnWidth(0), 380);

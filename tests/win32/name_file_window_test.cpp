@@ -27,8 +27,8 @@ TEST_F(NameFileWindowTest, WritesTheNamesInCodePage936WithCrLf) {
   folder.AddFile("第1课.txt", "");
   folder.AddFile("b.txt", "");
   UseFolder();
-  Click(Ctl::按钮8);
-  Click(Ctl::按钮16);
+  Click(Ctl::PreviewToggleButton);
+  Click(Ctl::SaveNamesButton);
   EXPECT_EQ(Bytes(),
             "b.txt\r\n\xB5\xDA"
             "1\xBF\xCE.txt\r\n");
@@ -37,14 +37,14 @@ TEST_F(NameFileWindowTest, WritesTheNamesInCodePage936WithCrLf) {
                      "提醒：", Icon::Information, Buttons::Ok}));
 
   folder.AddFolder("相册");
-  Click(Ctl::选择框2);
-  Click(Ctl::按钮8);
-  Click(Ctl::按钮8);
-  Click(Ctl::按钮16);
+  Click(Ctl::FoldersCheck);
+  Click(Ctl::PreviewToggleButton);
+  Click(Ctl::PreviewToggleButton);
+  Click(Ctl::SaveNamesButton);
   EXPECT_EQ(Bytes(), "相册\r\n");  // replaced, not appended
 
-  Click(Ctl::按钮9);
-  Click(Ctl::按钮16);
+  Click(Ctl::ClearNameListButton);
+  Click(Ctl::SaveNamesButton);
   EXPECT_EQ(boxes.shown.back().text, "没有什么可以保存的");
   EXPECT_EQ(Bytes(), "相册\r\n");
 }

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "app/main_window_layout.h"
-#include "listing/extension_boxes.h"
+#include "handlers/extension_boxes.h"
+#include "platform/main_window_layout.h"
 #include "window_fixture.h"
 
 using Strings = std::vector<std::string>;
@@ -30,11 +30,11 @@ class PreviewWindowTest : public WindowTest {
     LVITEMA state{};
     state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     state.state = row >= 0 ? LVIS_SELECTED | LVIS_FOCUSED : 0;
-    SendMessageA(Handle(Ctl::超级列表框1), LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+    SendMessageA(Handle(Ctl::NameList), LVM_SETITEMSTATE, static_cast<WPARAM>(row),
                  reinterpret_cast<LPARAM>(&state));
     NMITEMACTIVATE click{};
-    click.hdr.hwndFrom = Handle(Ctl::超级列表框1);
-    click.hdr.idFrom = GetDlgCtrlID(Handle(Ctl::超级列表框1));
+    click.hdr.hwndFrom = Handle(Ctl::NameList);
+    click.hdr.idFrom = GetDlgCtrlID(Handle(Ctl::NameList));
     click.hdr.code = NM_CLICK;
     click.iItem = row;
     SendMessageA(window->Handle(), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
@@ -57,14 +57,14 @@ TEST_F(PreviewWindowTest, PreviewOnWidensAndRefillsOffNarrowsAndKeepsTheRows) {
   folder.AddFile("第2集.mp4", "");
   folder.AddFile("a.txt", "");
   UseFolder();
-  Click(Ctl::按钮8);
-  EXPECT_EQ(form().Text(Ctl::按钮8), "不要预览");
+  Click(Ctl::PreviewToggleButton);
+  EXPECT_EQ(form().Text(Ctl::PreviewToggleButton), "不要预览");
   EXPECT_EQ(WindowWidth(), 1150);
-  EXPECT_EQ(form().Place(Ctl::超级列表框1), (Rect{352, 120, 780, 464}));
-  EXPECT_EQ(form().Place(Ctl::按钮17), (Rect{973, 590, 160, 28}));
-  EXPECT_EQ(form().Place(Ctl::按钮18), (Rect{850, 590, 104, 28}));
-  EXPECT_TRUE(form().Visible(Ctl::按钮17));
-  EXPECT_TRUE(form().Visible(Ctl::按钮18));
+  EXPECT_EQ(form().Place(Ctl::NameList), (Rect{352, 120, 780, 464}));
+  EXPECT_EQ(form().Place(Ctl::ExecuteButton), (Rect{973, 590, 160, 28}));
+  EXPECT_EQ(form().Place(Ctl::UndoButton), (Rect{850, 590, 104, 28}));
+  EXPECT_TRUE(form().Visible(Ctl::ExecuteButton));
+  EXPECT_TRUE(form().Visible(Ctl::UndoButton));
   ASSERT_EQ(form().ColumnCount(), 2);
   EXPECT_EQ(form().ColumnTitle(0), "上一次的文件名");
   EXPECT_EQ(form().ColumnTitle(1), "更名后的效果");
@@ -72,13 +72,13 @@ TEST_F(PreviewWindowTest, PreviewOnWidensAndRefillsOffNarrowsAndKeepsTheRows) {
   EXPECT_EQ(Column(0), (Strings{"a.txt", "第2集.mp4", "第10集.mp4"}));
 
   form().SetCell(0, 1, "b.txt");
-  Click(Ctl::按钮8);
-  EXPECT_EQ(form().Text(Ctl::按钮8), "打开预览");
+  Click(Ctl::PreviewToggleButton);
+  EXPECT_EQ(form().Text(Ctl::PreviewToggleButton), "打开预览");
   EXPECT_EQ(WindowWidth(), 769);
-  EXPECT_EQ(form().Place(Ctl::超级列表框1), (Rect{352, 120, 400, 464}));
-  EXPECT_EQ(form().Place(Ctl::按钮17), (Rect{568, 432, 160, 28}));
-  EXPECT_FALSE(form().Visible(Ctl::按钮17));
-  EXPECT_EQ(form().Place(Ctl::按钮18), (Rect{850, 590, 104, 28}));  // outside the window
+  EXPECT_EQ(form().Place(Ctl::NameList), (Rect{352, 120, 400, 464}));
+  EXPECT_EQ(form().Place(Ctl::ExecuteButton), (Rect{568, 432, 160, 28}));
+  EXPECT_FALSE(form().Visible(Ctl::ExecuteButton));
+  EXPECT_EQ(form().Place(Ctl::UndoButton), (Rect{850, 590, 104, 28}));  // outside the window
   ASSERT_EQ(form().ColumnCount(), 1);
   EXPECT_EQ(form().ColumnTitle(0), "最开始的文件名");
   EXPECT_EQ(Column(0), (Strings{"a.txt", "第2集.mp4", "第10集.mp4"}));
@@ -90,51 +90,51 @@ TEST_F(PreviewWindowTest, ChosenFilterEntriesRefillTheList) {
   folder.AddFile("第2集.MP4", "");
   folder.AddFile("a.txt", "");
   UseFolder();
-  DropDown(Ctl::组合框4);
-  ASSERT_EQ(form().Items(Ctl::组合框4).size(), 59u);
-  Choose(Ctl::组合框4, 1);  // ".mp4": the pattern ignores letter case
+  DropDown(Ctl::IncludeExtensionCombo);
+  ASSERT_EQ(form().Items(Ctl::IncludeExtensionCombo).size(), 59u);
+  Choose(Ctl::IncludeExtensionCombo, 1);  // ".mp4": the pattern ignores letter case
   EXPECT_EQ(Column(0), (Strings{"第2集.MP4", "第10集.mp4"}));
 
-  Choose(Ctl::组合框4, 0);  // "所有"
-  DropDown(Ctl::组合框2);
-  EXPECT_EQ(form().Items(Ctl::组合框2).front(), "不跳");
-  Choose(Ctl::组合框2, 1);  // skip ".mp4": exact bytes, so ".MP4" stays
+  Choose(Ctl::IncludeExtensionCombo, 0);  // "所有"
+  DropDown(Ctl::SkipExtensionCombo);
+  EXPECT_EQ(form().Items(Ctl::SkipExtensionCombo).front(), "不跳");
+  Choose(Ctl::SkipExtensionCombo, 1);  // skip ".mp4": exact bytes, so ".MP4" stays
   EXPECT_EQ(Column(0), (Strings{"a.txt", "第2集.MP4"}));
 
-  Click(Ctl::选择框2);  // folders: a chosen entry empties the list
-  Choose(Ctl::组合框2, 0);
+  Click(Ctl::FoldersCheck);  // folders: a chosen entry empties the list
+  Choose(Ctl::SkipExtensionCombo, 0);
   EXPECT_EQ(form().RowCount(), 0);
   EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(PreviewWindowTest, TypingReordersTheListAndKeepsTheText) {
-  Type(Ctl::组合框4, "j");
-  const Strings items = form().Items(Ctl::组合框4);
+  Type(Ctl::IncludeExtensionCombo, "j");
+  const Strings items = form().Items(Ctl::IncludeExtensionCombo);
   ASSERT_EQ(items.size(), 59u);
   EXPECT_EQ(Strings(items.begin(), items.begin() + 7),
             (Strings{"所有", ".jpg", ".js", ".arj", ".obj", ".java", ".mp4"}));
-  EXPECT_EQ(form().Text(Ctl::组合框4), "j");
-  EXPECT_EQ(form().Selection(Ctl::组合框4), -1);
-  Type(Ctl::组合框3, "");
-  EXPECT_TRUE(form().Items(Ctl::组合框3).empty());
-  DropDown(Ctl::组合框3);
-  EXPECT_EQ(form().Items(Ctl::组合框3).front(), ".mp4");
+  EXPECT_EQ(form().Text(Ctl::IncludeExtensionCombo), "j");
+  EXPECT_EQ(form().Selection(Ctl::IncludeExtensionCombo), -1);
+  Type(Ctl::NewExtensionCombo, "");
+  EXPECT_TRUE(form().Items(Ctl::NewExtensionCombo).empty());
+  DropDown(Ctl::NewExtensionCombo);
+  EXPECT_EQ(form().Items(Ctl::NewExtensionCombo).front(), ".mp4");
 }
 
 TEST_F(PreviewWindowTest, ClickCopiesTheRowsNameAndClearingKeepsTheColumns) {
   folder.AddFile("第1课.txt", "");
   folder.AddFile("第2课.txt", "");
   UseFolder();
-  Click(Ctl::按钮8);
+  Click(Ctl::PreviewToggleButton);
   ClickRow(1);
   EXPECT_EQ(Clipboard(), "第2课.txt");
   ClickRow(0);
   EXPECT_EQ(Clipboard(), "第1课.txt");
 
-  Click(Ctl::按钮9);
+  Click(Ctl::ClearNameListButton);
   EXPECT_EQ(form().RowCount(), 0);
   EXPECT_EQ(form().ColumnCount(), 2);
-  EXPECT_EQ(form().Text(Ctl::标签2), folder.path());
+  EXPECT_EQ(form().Text(Ctl::TargetFolderLabel), folder.path());
 }
 
 // A click or a drop that arrives while the preview switch lists the folder: the listing lets
@@ -145,8 +145,8 @@ TEST_F(PreviewWindowTest, EventsDuringTheListingAreIgnored) {
   folder.AddFile("a.txt", "");
   folder.AddFile("b.txt", "");
   const HWND main = window->Handle();
-  const HWND toggle = Handle(Ctl::按钮8);
-  const HWND folders = Handle(Ctl::选择框2);
+  const HWND toggle = Handle(Ctl::PreviewToggleButton);
+  const HWND folders = Handle(Ctl::FoldersCheck);
   const std::string dropped = folder.path() + "other\\z.txt";
   const struct {
     const char* what;
@@ -167,20 +167,20 @@ TEST_F(PreviewWindowTest, EventsDuringTheListingAreIgnored) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    if (form().Text(Ctl::按钮8) == "不要预览") Click(Ctl::按钮8);
+    if (form().Text(Ctl::PreviewToggleButton) == "不要预览") Click(Ctl::PreviewToggleButton);
     UseFolder();
     // The listing looks at the queue at once when it has not looked for a while: what waits
     // there is delivered inside the handler of the click that follows.
     Sleep(50);
     c.post();
-    Click(Ctl::按钮8);
-    EXPECT_EQ(form().Text(Ctl::按钮8), "不要预览");
+    Click(Ctl::PreviewToggleButton);
+    EXPECT_EQ(form().Text(Ctl::PreviewToggleButton), "不要预览");
     EXPECT_EQ(Column(0), (Strings{"a.txt", "b.txt"}));
     EXPECT_EQ(form().ColumnCount(), 2);
-    EXPECT_EQ(form().Place(Ctl::超级列表框1), (Rect{352, 120, 780, 464}));
-    EXPECT_EQ(form().Text(Ctl::标签2), folder.path());
-    EXPECT_TRUE(form().Checked(Ctl::选择框1));
-    EXPECT_FALSE(form().Checked(Ctl::选择框2));
+    EXPECT_EQ(form().Place(Ctl::NameList), (Rect{352, 120, 780, 464}));
+    EXPECT_EQ(form().Text(Ctl::TargetFolderLabel), folder.path());
+    EXPECT_TRUE(form().Checked(Ctl::FilesCheck));
+    EXPECT_FALSE(form().Checked(Ctl::FoldersCheck));
   }
   EXPECT_TRUE(boxes.shown.empty());
 }
@@ -191,7 +191,9 @@ TEST_F(PreviewWindowTest, TypingWithTheListOpenKeepsTheTypedText) {
   const struct {
     Ctl box;
     std::string first;
-  } boxesWithFirst[] = {{Ctl::组合框4, "所有"}, {Ctl::组合框2, "不跳"}, {Ctl::组合框3, ""}};
+  } boxesWithFirst[] = {{Ctl::IncludeExtensionCombo, "所有"},
+                        {Ctl::SkipExtensionCombo, "不跳"},
+                        {Ctl::NewExtensionCombo, ""}};
   const struct {
     char key;
     std::string text;

@@ -5,7 +5,7 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
-#include "listing/target_folder.h"
+#include "handlers/target_folder.h"
 #include "window_fixture.h"
 
 using Strings = std::vector<std::string>;
@@ -69,7 +69,7 @@ class TargetFolderWindowTest : public WindowTest {
     BrowseDriver::leaf = leaf;
     BrowseDriver::ticks = 0;
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, BrowseDriver::Tick);
-    Click(Ctl::按钮1);
+    Click(Ctl::ChooseFolderButton);
     KillTimer(nullptr, timer);
   }
 };
@@ -80,14 +80,14 @@ TEST_F(TargetFolderWindowTest, TheDialogsFolderBecomesTheTargetAndIsListed) {
   folder.AddFolder("子文件夹");
   const std::string path = folder.path().substr(0, folder.path().size() - 1);
   Browse(path, path.substr(path.rfind('\\') + 1));
-  EXPECT_EQ(form().Text(Ctl::标签2), folder.path());
+  EXPECT_EQ(form().Text(Ctl::TargetFolderLabel), folder.path());
   EXPECT_EQ(Column(0), (Strings{"第2集.mp4", "第10集.mp4"}));
   EXPECT_TRUE(boxes.shown.empty());
 
   Browse("", "");
   EXPECT_EQ(boxes.shown,
             (std::vector<Message>{{"什么都没有选择", "提示", Icon::Information, Buttons::Ok}}));
-  EXPECT_EQ(form().Text(Ctl::标签2), folder.path());
+  EXPECT_EQ(form().Text(Ctl::TargetFolderLabel), folder.path());
   EXPECT_EQ(form().RowCount(), 0);
 }
 
@@ -96,34 +96,36 @@ TEST_F(TargetFolderWindowTest, DroppedItemsGiveTheirContainingFolder) {
   folder.AddFile("子文件夹\\b.txt", "");
   folder.AddFile("子文件夹\\a.txt", "");
   AcceptDroppedPath(window->state(), folder.path() + "子文件夹\\b.txt");
-  EXPECT_EQ(form().Text(Ctl::标签2), folder.path() + "子文件夹\\");
+  EXPECT_EQ(form().Text(Ctl::TargetFolderLabel), folder.path() + "子文件夹\\");
   EXPECT_EQ(Column(0), (Strings{"a.txt", "b.txt"}));
 
-  Click(Ctl::选择框2);  // checking folders unchecks files and keeps the list
-  EXPECT_FALSE(form().Checked(Ctl::选择框1));
+  Click(Ctl::FoldersCheck);  // checking folders unchecks files and keeps the list
+  EXPECT_FALSE(form().Checked(Ctl::FilesCheck));
   EXPECT_EQ(form().RowCount(), 2);
   AcceptDroppedPath(window->state(), folder.path() + "子文件夹");
-  EXPECT_EQ(form().Text(Ctl::标签2), folder.path());
+  EXPECT_EQ(form().Text(Ctl::TargetFolderLabel), folder.path());
   EXPECT_EQ(Column(0), (Strings{"子文件夹"}));
   EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(TargetFolderWindowTest, ClearInputsAndTopMost) {
-  for (Ctl box : {Ctl::编辑框1, Ctl::编辑框8, Ctl::编辑框13, Ctl::编辑框14, Ctl::编辑框15,
-                  Ctl::编辑框16, Ctl::编辑框18}) {
+  for (Ctl box : {Ctl::DeleteOccurrencesTextEdit, Ctl::DeleteLeftMarkerEdit,
+                  Ctl::AddAfterNumberEdit, Ctl::TestItemFolderEdit, Ctl::TestItemExtensionEdit,
+                  Ctl::ReplaceCountEdit, Ctl::AddAfterExtensionEdit}) {
     SetText(box, "文字");
   }
   UseFolder();
-  Click(Ctl::按钮13);
+  Click(Ctl::ClearInputsButton);
   for (Ctl box :
-       {Ctl::编辑框1, Ctl::编辑框8, Ctl::编辑框13, Ctl::编辑框14, Ctl::编辑框15, Ctl::标签2}) {
+       {Ctl::DeleteOccurrencesTextEdit, Ctl::DeleteLeftMarkerEdit, Ctl::AddAfterNumberEdit,
+        Ctl::TestItemFolderEdit, Ctl::TestItemExtensionEdit, Ctl::TargetFolderLabel}) {
     EXPECT_EQ(form().Text(box), "") << static_cast<int>(box);
   }
-  EXPECT_EQ(form().Text(Ctl::编辑框16), "文字");
-  EXPECT_EQ(form().Text(Ctl::编辑框18), "文字");
+  EXPECT_EQ(form().Text(Ctl::ReplaceCountEdit), "文字");
+  EXPECT_EQ(form().Text(Ctl::AddAfterExtensionEdit), "文字");
 
-  Click(Ctl::选择框5);
+  Click(Ctl::TopMostCheck);
   EXPECT_FALSE(GetWindowLongA(window->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
-  Click(Ctl::选择框5);
+  Click(Ctl::TopMostCheck);
   EXPECT_TRUE(GetWindowLongA(window->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
 }

@@ -18,14 +18,14 @@ TEST_F(TestItemsWindowTest, FilesAreCreatedAndOnlyTestFilesReplaced) {
   target.AddFile("b.txt", "my notes");
   target.AddFile("c.txt", "测试文件");
   UseFolder();
-  Click(Ctl::按钮8);
-  Focus(Ctl::编辑框14);
-  Focus(Ctl::编辑框15);
-  EXPECT_EQ(form().Text(Ctl::编辑框14), "");
-  EXPECT_EQ(form().TextColour(Ctl::编辑框15), -1);
-  SetText(Ctl::编辑框14, target.path());
-  SetText(Ctl::编辑框15, ".txt");
-  Click(Ctl::按钮14);
+  Click(Ctl::PreviewToggleButton);
+  Focus(Ctl::TestItemFolderEdit);
+  Focus(Ctl::TestItemExtensionEdit);
+  EXPECT_EQ(form().Text(Ctl::TestItemFolderEdit), "");
+  EXPECT_EQ(form().TextColour(Ctl::TestItemExtensionEdit), -1);
+  SetText(Ctl::TestItemFolderEdit, target.path());
+  SetText(Ctl::TestItemExtensionEdit, ".txt");
+  Click(Ctl::CreateTestItemsButton);
   EXPECT_EQ(target.Names(), (Strings{"a.txt", "b.txt", "c.txt"}));
   EXPECT_EQ(target.Content("a.txt"), "\xB2\xE2\xCA\xD4\xCE\xC4\xBC\xFE");
   EXPECT_EQ(target.Content("b.txt"), "my notes");
@@ -38,17 +38,17 @@ TEST_F(TestItemsWindowTest, FoldersAreCreatedOnce) {
   folder.AddFile("a.mp4", "");
   folder.AddFolder("album.2023");
   UseFolder();
-  Click(Ctl::选择框2);
-  Click(Ctl::按钮8);
-  SetText(Ctl::编辑框14, target.path());  // "扩展名" still in the other box: folders
-  Click(Ctl::按钮14);
+  Click(Ctl::FoldersCheck);
+  Click(Ctl::PreviewToggleButton);
+  SetText(Ctl::TestItemFolderEdit, target.path());  // "扩展名" still in the other box: folders
+  Click(Ctl::CreateTestItemsButton);
   EXPECT_EQ(target.Names(), (Strings{"album"}));
   EXPECT_EQ(boxes.shown.back().text, "成功创建1个文件夹");
-  Click(Ctl::按钮14);
+  Click(Ctl::CreateTestItemsButton);
   EXPECT_EQ(boxes.shown.back(),
             (Message{"什么都没有创建", "没有发生任何变化", Icon::Information, Buttons::Ok}));
 
-  SetText(Ctl::编辑框14, "将在这里创建");
-  Click(Ctl::按钮14);
+  SetText(Ctl::TestItemFolderEdit, "将在这里创建");
+  Click(Ctl::CreateTestItemsButton);
   EXPECT_EQ(boxes.shown.back(), (Message{"路径呢？", "信息：", Icon::Information, Buttons::Ok}));
 }

@@ -20,20 +20,20 @@ TEST_F(TextOpsWindowTest, DeleteLeftAndRightOfAMarker) {
   folder.AddFile("abc-def-ghi.txt", "a");
   folder.AddFile("第1集】abc.mp4", "b");
   UseFolder();
-  SetText(Ctl::编辑框8, "-");
-  Click(Ctl::单选框12);
-  EXPECT_FALSE(Checked(Ctl::单选框11));
-  Click(Ctl::选择框3);
-  Click(Ctl::按钮7);
+  SetText(Ctl::DeleteLeftMarkerEdit, "-");
+  Click(Ctl::DeleteLeftLastRadio);
+  EXPECT_FALSE(Checked(Ctl::DeleteLeftFirstRadio));
+  Click(Ctl::DeleteLeftInclusiveCheck);
+  Click(Ctl::DeleteLeftButton);
   ExpectFolder({"ghi.txt", "第1集】abc.mp4"});
   EXPECT_EQ(folder.Content("ghi.txt"), "a");
   EXPECT_EQ(boxes.shown, (std::vector<Message>{kConfirm, Plain("成功改了1个", "提示")}));
 
   boxes.shown.clear();
-  SetText(Ctl::编辑框9, "】");
-  Click(Ctl::单选框1);
-  EXPECT_FALSE(Checked(Ctl::单选框2));
-  Click(Ctl::按钮_去掉后面的);
+  SetText(Ctl::DeleteRightMarkerEdit, "】");
+  Click(Ctl::DeleteRightFirstRadio);
+  EXPECT_FALSE(Checked(Ctl::DeleteRightLastRadio));
+  Click(Ctl::DeleteRightButton);
   ExpectFolder({"ghi.txt", "第1集】.mp4"});
   EXPECT_EQ(boxes.shown, (std::vector<Message>{kConfirm, Plain("修改了1个", "修改成果提示")}));
 }
@@ -42,8 +42,8 @@ TEST_F(TextOpsWindowTest, DeleteLeftInPreview) {
   folder.AddFile("abc-def.txt", "a");
   folder.AddFile("xyz.txt", "b");
   PreviewOn();
-  SetText(Ctl::编辑框8, "-");
-  Click(Ctl::按钮7);
+  SetText(Ctl::DeleteLeftMarkerEdit, "-");
+  Click(Ctl::DeleteLeftButton);
   ExpectPreviewOnly({"-def.txt", ""}, {"abc-def.txt", "xyz.txt"});
 }
 
@@ -51,11 +51,11 @@ TEST_F(TextOpsWindowTest, DeleteATextCountedFromTheRight) {
   folder.AddFile("a-b-c-d.txt", "a");
   folder.AddFile("无.txt", "b");
   UseFolder();
-  Click(Ctl::单选框14);
-  EXPECT_FALSE(Checked(Ctl::单选框13));
-  SetText(Ctl::编辑框1, "-");
-  SetText(Ctl::编辑框10, "2次");
-  Click(Ctl::按钮2);
+  Click(Ctl::DeleteOccurrencesFromRightRadio);
+  EXPECT_FALSE(Checked(Ctl::DeleteOccurrencesFromLeftRadio));
+  SetText(Ctl::DeleteOccurrencesTextEdit, "-");
+  SetText(Ctl::DeleteOccurrencesCountEdit, "2次");
+  Click(Ctl::DeleteOccurrencesButton);
   ExpectFolder({"a-bcd.txt", "无.txt"});
   EXPECT_EQ(boxes.shown, (std::vector<Message>{Question("一共有1个文件将被更名", "请确认"),
                                                Plain("删掉了1个", "修改成果提示")}));
@@ -65,16 +65,16 @@ TEST_F(TextOpsWindowTest, DeleteATextInPreviewAndACountOfZero) {
   folder.AddFile("a-b.txt", "a");
   folder.AddFile("c-d.txt", "b");
   PreviewOn();
-  SetText(Ctl::编辑框1, "-");
-  Click(Ctl::按钮2);
+  SetText(Ctl::DeleteOccurrencesTextEdit, "-");
+  Click(Ctl::DeleteOccurrencesButton);
   EXPECT_EQ(Column(1), (Strings{"ab.txt", "cd.txt"}));
   EXPECT_EQ(boxes.shown, (std::vector<Message>{kPreviewNotice}));
 
   // Switched off again: a count of 0 is reported for every file, and nothing changes.
-  Click(Ctl::按钮8);
+  Click(Ctl::PreviewToggleButton);
   boxes.shown.clear();
-  SetText(Ctl::编辑框10, "0");
-  Click(Ctl::按钮2);
+  SetText(Ctl::DeleteOccurrencesCountEdit, "0");
+  Click(Ctl::DeleteOccurrencesButton);
   const Message notNumber = Info("输入的不是纯数字", "提示");
   EXPECT_EQ(boxes.shown,
             (std::vector<Message>{Question("一共有2个文件将被更名", "请确认"), notNumber, notNumber,
@@ -86,13 +86,13 @@ TEST_F(TextOpsWindowTest, DeleteBetweenMarkersConvertedByThePunctuationStyle) {
   folder.AddFile("abc(Av170001).mp4", "a");
   folder.AddFile("x.mp4", "b");
   UseFolder();
-  SetText(Ctl::编辑框2, "（");
-  SetText(Ctl::编辑框3, "）");
-  Choose(Ctl::组合框1, 1);
-  Choose(Ctl::组合框1, 0);
-  EXPECT_EQ(form().Text(Ctl::编辑框2), "(");
-  EXPECT_EQ(form().Text(Ctl::编辑框3), ")");
-  Click(Ctl::按钮3);
+  SetText(Ctl::DeleteBetweenFromEdit, "（");
+  SetText(Ctl::DeleteBetweenToEdit, "）");
+  Choose(Ctl::PunctuationStyleCombo, 1);
+  Choose(Ctl::PunctuationStyleCombo, 0);
+  EXPECT_EQ(form().Text(Ctl::DeleteBetweenFromEdit), "(");
+  EXPECT_EQ(form().Text(Ctl::DeleteBetweenToEdit), ")");
+  Click(Ctl::DeleteBetweenButton);
   ExpectFolder({"abc.mp4", "x.mp4"});
   EXPECT_EQ(boxes.shown, (std::vector<Message>{Question("一共有1个文件将被更名", "确定改名吗？"),
                                                Info("一共有1个文件被改名", "修改成果提示")}));
@@ -101,19 +101,19 @@ TEST_F(TextOpsWindowTest, DeleteBetweenMarkersConvertedByThePunctuationStyle) {
 TEST_F(TextOpsWindowTest, DeleteBetweenInPreviewAndTheOccurrencePairs) {
   folder.AddFile("a(1)b(2)c.txt", "a");
   PreviewOn();
-  SetText(Ctl::编辑框2, "(");
-  SetText(Ctl::编辑框3, ")");
-  Click(Ctl::选择框_2尾);
-  EXPECT_FALSE(Checked(Ctl::选择框_2头));
-  Click(Ctl::按钮3);
+  SetText(Ctl::DeleteBetweenFromEdit, "(");
+  SetText(Ctl::DeleteBetweenToEdit, ")");
+  Click(Ctl::DeleteBetweenToLastCheck);
+  EXPECT_FALSE(Checked(Ctl::DeleteBetweenToFirstCheck));
+  Click(Ctl::DeleteBetweenButton);
   EXPECT_EQ(Column(1), (Strings{"ac.txt"}));
   EXPECT_EQ(boxes.shown, (std::vector<Message>{kPreviewNotice}));
 
   // Unchecking the checked box leaves the pair empty: refused.
   boxes.shown.clear();
-  Click(Ctl::选择框_2尾);
-  EXPECT_FALSE(Checked(Ctl::选择框_2头));
-  Click(Ctl::按钮3);
+  Click(Ctl::DeleteBetweenToLastCheck);
+  EXPECT_FALSE(Checked(Ctl::DeleteBetweenToFirstCheck));
+  Click(Ctl::DeleteBetweenButton);
   EXPECT_EQ(boxes.Texts(), (Strings{"请为“从”和“到”各勾选“首次出现”或“最后出现”"}));
   ExpectFolder({"a(1)b(2)c.txt"});
 }
@@ -122,21 +122,21 @@ TEST_F(TextOpsWindowTest, ReplaceAllFromTheLeft) {
   folder.AddFile("a-b-c-d.txt", "a");
   folder.AddFile("a-b-c-d", "b");
   UseFolder();
-  Click(Ctl::单选框8);
-  EXPECT_FALSE(Checked(Ctl::单选框7));
-  SetText(Ctl::编辑框4, "-");
-  SetText(Ctl::编辑框5, "_");
-  SetText(Ctl::编辑框16, "2");
-  Click(Ctl::按钮4);
+  Click(Ctl::ReplaceAnywhereRadio);
+  EXPECT_FALSE(Checked(Ctl::ReplaceAfterNumberRadio));
+  SetText(Ctl::ReplaceSoughtEdit, "-");
+  SetText(Ctl::ReplaceReplacementEdit, "_");
+  SetText(Ctl::ReplaceCountEdit, "2");
+  Click(Ctl::ReplaceButton);
   ExpectFolder({"a_b_c-d", "a_b_c-d.txt"});
   EXPECT_EQ(folder.Content("a_b_c-d.txt"), "a");
   EXPECT_EQ(boxes.shown, (std::vector<Message>{kConfirm, Plain("成功改名2个", "提示")}));
 
-  Click(Ctl::选择框1);  // neither kind: not even the question
-  ASSERT_FALSE(Checked(Ctl::选择框1));
-  ASSERT_FALSE(Checked(Ctl::选择框2));
+  Click(Ctl::FilesCheck);  // neither kind: not even the question
+  ASSERT_FALSE(Checked(Ctl::FilesCheck));
+  ASSERT_FALSE(Checked(Ctl::FoldersCheck));
   boxes.shown.clear();
-  Click(Ctl::按钮4);
+  Click(Ctl::ReplaceButton);
   EXPECT_TRUE(boxes.shown.empty());
   ExpectFolder({"a_b_c-d", "a_b_c-d.txt"});
 }
@@ -144,14 +144,14 @@ TEST_F(TextOpsWindowTest, ReplaceAllFromTheLeft) {
 TEST_F(TextOpsWindowTest, ReplaceInPreviewAsksFirstAndRefusesAnIllegalReplacement) {
   folder.AddFile("01-abc.txt", "a");
   PreviewOn();
-  SetText(Ctl::编辑框4, "-");
-  SetText(Ctl::编辑框5, "a:b");
-  Click(Ctl::按钮4);
+  SetText(Ctl::ReplaceSoughtEdit, "-");
+  SetText(Ctl::ReplaceReplacementEdit, "a:b");
+  Click(Ctl::ReplaceButton);
   EXPECT_EQ(boxes.shown, (std::vector<Message>{Plain("不能改成这个东西")}));
 
   boxes.shown.clear();
-  SetText(Ctl::编辑框5, ".");
-  Click(Ctl::按钮4);
+  SetText(Ctl::ReplaceReplacementEdit, ".");
+  Click(Ctl::ReplaceButton);
   EXPECT_EQ(Column(1), (Strings{"01.abc.txt"}));
   EXPECT_EQ(boxes.shown, (std::vector<Message>{kConfirm}));
   ExpectFolder({"01-abc.txt"});
@@ -161,25 +161,25 @@ TEST_F(TextOpsWindowTest, AddAfterAMarkerFollowsTheSideRadio) {
   folder.AddFile("a.txt", "a");
   folder.AddFile("b-c.txt", "b");
   UseFolder();
-  Click(Ctl::单选框4);
-  EXPECT_EQ(form().Text(Ctl::按钮10), "后面加");
-  EXPECT_FALSE(Checked(Ctl::单选框3));
-  SetText(Ctl::编辑框11, "-");
-  SetText(Ctl::编辑框12, "_");
-  Click(Ctl::按钮10);
+  Click(Ctl::AddAfterMarkerRadio);
+  EXPECT_EQ(form().Text(Ctl::AddAtMarkerButton), "后面加");
+  EXPECT_FALSE(Checked(Ctl::AddBeforeMarkerRadio));
+  SetText(Ctl::AddAtMarkerMarkerEdit, "-");
+  SetText(Ctl::AddAtMarkerTextEdit, "_");
+  Click(Ctl::AddAtMarkerButton);
   // The first listed file has no marker: no question is asked in this run.
   ExpectFolder({"a.txt", "b-_c.txt"});
   EXPECT_EQ(boxes.shown, (std::vector<Message>{Plain("有1个文件被改名成功")}));
-  Click(Ctl::单选框3);
-  EXPECT_EQ(form().Text(Ctl::按钮10), "前面加");
+  Click(Ctl::AddBeforeMarkerRadio);
+  EXPECT_EQ(form().Text(Ctl::AddAtMarkerButton), "前面加");
 }
 
 TEST_F(TextOpsWindowTest, AddBeforeAMarkerInPreview) {
   folder.AddFile("第1集.mp4", "a");
   folder.AddFile("第2集.mp4", "b");
   PreviewOn();
-  SetText(Ctl::编辑框11, "集");
-  SetText(Ctl::编辑框12, "-");
-  Click(Ctl::按钮10);
+  SetText(Ctl::AddAtMarkerMarkerEdit, "集");
+  SetText(Ctl::AddAtMarkerTextEdit, "-");
+  Click(Ctl::AddAtMarkerButton);
   ExpectPreviewOnly({"第1-集.mp4", "第2-集.mp4"}, {"第1集.mp4", "第2集.mp4"});
 }

@@ -43,24 +43,24 @@ TEST(ThanksWindow, HasItsTitleSizeBorderPicturesAndButtons) {
   const RECT pictures[] = {
       {8, 8, 208, 208}, {278, 8, 478, 208}, {66, 213, 141, 253}, {343, 212, 418, 252}};
   for (int i = 0; i < 4; ++i) {
-    HWND box = GetDlgItem(thanks, kThanks图片框1 + i);
+    HWND box = GetDlgItem(thanks, kThanksFirstPicture + i);
     ASSERT_NE(box, nullptr) << i;
     const RECT place = PlaceIn(thanks, box);
     EXPECT_TRUE(EqualRect(&place, &pictures[i])) << i;
     EXPECT_NE(SendMessageA(box, STM_GETIMAGE, IMAGE_BITMAP, 0), 0) << i;
   }
-  HWND release = GetDlgItem(thanks, kThanks按钮2);
+  HWND release = GetDlgItem(thanks, kThanksWebButton);
   EXPECT_EQ(TextOf(release), "去Merrow加热心值");
   const RECT releasePlace = PlaceIn(thanks, release);
   const RECT expected{168, 232, 304, 267};
   EXPECT_TRUE(EqualRect(&releasePlace, &expected));
-  EXPECT_EQ(TextOf(GetDlgItem(thanks, kThanks按钮1)), "关闭此页");
+  EXPECT_EQ(TextOf(GetDlgItem(thanks, kThanksCloseButton)), "关闭此页");
 
   // The page opens in the browser and the window stays.
   SendMessageA(release, BM_CLICK, 0, 0);
   EXPECT_EQ(opened, (Strings{kReleasePageAddress}));
   EXPECT_TRUE(IsWindow(thanks));
-  SendMessageA(GetDlgItem(thanks, kThanks按钮1), BM_CLICK, 0, 0);
+  SendMessageA(GetDlgItem(thanks, kThanksCloseButton), BM_CLICK, 0, 0);
   EXPECT_FALSE(IsWindow(thanks));
 }
 
@@ -76,20 +76,20 @@ TEST(ThanksWindow, TheClientAreaMovesTheWindowLikeItsTitleBar) {
 
 TEST_F(WindowTest, ThePictureButtonOpensTheThanksWindowBesideAUsableMainWindow) {
   folder.AddFile("a.txt", "a");
-  SetText(Ctl::编辑框6, "前缀");
-  Click(Ctl::图形按钮1);
+  SetText(Ctl::AddAtFrontEdit, "前缀");
+  Click(Ctl::ThanksButton);
   HWND thanks = FindThanksWindow();
   ASSERT_NE(thanks, nullptr);
   EXPECT_EQ(GetWindow(thanks, GW_OWNER), window->Handle());
   EXPECT_TRUE(IsWindowEnabled(window->Handle()));  // not modal
-  EXPECT_EQ(form().Text(Ctl::编辑框6), "前缀");
+  EXPECT_EQ(form().Text(Ctl::AddAtFrontEdit), "前缀");
   // The main window goes on working while the thanks window is open.
   UseFolder();
-  Click(Ctl::按钮8);
+  Click(Ctl::PreviewToggleButton);
   EXPECT_EQ(Column(0), (Strings{"a.txt"}));
-  SendMessageA(GetDlgItem(thanks, kThanks按钮1), BM_CLICK, 0, 0);
+  SendMessageA(GetDlgItem(thanks, kThanksCloseButton), BM_CLICK, 0, 0);
   Pump();
   EXPECT_FALSE(IsWindow(thanks));
-  EXPECT_EQ(form().Text(Ctl::编辑框6), "前缀");
+  EXPECT_EQ(form().Text(Ctl::AddAtFrontEdit), "前缀");
   EXPECT_EQ(Column(0), (Strings{"a.txt"}));
 }

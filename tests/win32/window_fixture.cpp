@@ -3,8 +3,8 @@
 #include <objbase.h>
 #include <shlobj.h>
 
-#include "app/main_window_layout.h"
 #include "expected_boxes.h"
+#include "platform/main_window_layout.h"
 
 HDROP MakeDrop(const std::vector<std::string>& paths) {
   size_t size = sizeof(DROPFILES) + 1;

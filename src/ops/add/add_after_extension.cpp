@@ -10,7 +10,7 @@ std::string AppendAfterExtension(const std::string& name, const std::string& tai
 }
 
 void AddAfterExtensionClicked(AppState& app) {
-  const std::string tail = app.form.Text(Ctl::编辑框18);
+  const std::string tail = app.form.Text(Ctl::AddAfterExtensionEdit);
   RenameOperation op;
   op.checks = UsualChecks({
       InputCheck(tail.empty(), messages::Info("加点啥？不能为空")),

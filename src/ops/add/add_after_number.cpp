@@ -2,8 +2,8 @@
 
 #include "pipeline/messages.h"
 #include "pipeline/rename_pipeline.h"
-#include "pipeline/text.h"
 #include "platform/form.h"
+#include "text/text.h"
 
 namespace {
 constexpr int kNumberBytes = 5;
@@ -17,7 +17,7 @@ std::string AddAfterNumber(const std::string& name, const std::string& suffix) {
 }
 
 void AddAfterNumberClicked(AppState& app) {
-  const std::string suffix = app.form.Text(Ctl::编辑框13);
+  const std::string suffix = app.form.Text(Ctl::AddAfterNumberEdit);
   RenameOperation op;
   op.checks = {FolderChosenCheck(), InputCheck(suffix.empty(), messages::Info("加什么？")),
                NotOnDesktopCheck(), NotRootCheck()};

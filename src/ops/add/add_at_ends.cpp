@@ -18,7 +18,7 @@ std::string AddAtEnd(const RenameItem& item, const std::string& end) {
 }
 
 void AddAtFrontClicked(AppState& app) {
-  const std::string front = app.form.Text(Ctl::编辑框6);
+  const std::string front = app.form.Text(Ctl::AddAtFrontEdit);
   RenameOperation op;
   op.checks = UsualChecks({InputCheck(front.empty(), kEmptyText)});
   op.rule = [&](const RenameItem& item) { return AddAtFront(item, front); };
@@ -26,7 +26,7 @@ void AddAtFrontClicked(AppState& app) {
 }
 
 void AddAtEndClicked(AppState& app) {
-  const std::string end = app.form.Text(Ctl::编辑框7);
+  const std::string end = app.form.Text(Ctl::AddAtEndEdit);
   RenameOperation op;
   op.checks = UsualChecks({InputCheck(end.empty(), kEmptyText)});
   op.rule = [&](const RenameItem& item) { return AddAtEnd(item, end); };

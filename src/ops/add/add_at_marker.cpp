@@ -4,8 +4,8 @@
 #include "ops/replace/replace_text.h"
 #include "pipeline/messages.h"
 #include "pipeline/rename_pipeline.h"
-#include "pipeline/text.h"
 #include "platform/form.h"
+#include "text/text.h"
 
 std::string AddAtMarker(std::string_view part, const MarkerInsertion& insertion) {
   const std::string& m = insertion.marker;
@@ -18,10 +18,11 @@ std::string AddAtMarker(std::string_view part, const MarkerInsertion& insertion)
 void AddAtMarkerClicked(AppState& app) {
   const Form& form = app.form;
   MarkerInsertion insertion;
-  insertion.marker = form.Text(Ctl::编辑框11);
-  insertion.text = form.Text(Ctl::编辑框12);
-  insertion.occurrence = ReadOccurrence(form, Ctl::单选框5, Ctl::单选框6);
-  insertion.afterMarker = form.Checked(Ctl::单选框4);
+  insertion.marker = form.Text(Ctl::AddAtMarkerMarkerEdit);
+  insertion.text = form.Text(Ctl::AddAtMarkerTextEdit);
+  insertion.occurrence =
+      ReadOccurrence(form, Ctl::AddAtMarkerFirstRadio, Ctl::AddAtMarkerLastRadio);
+  insertion.afterMarker = form.Checked(Ctl::AddAfterMarkerRadio);
 
   RenameOperation op;
   op.checks = UsualChecks(
@@ -42,11 +43,11 @@ void AddAtMarkerClicked(AppState& app) {
 }
 
 void BeforeMarkerClicked(AppState& app) {
-  SelectOneOf(app.form, Ctl::单选框3, Ctl::单选框4);
-  app.form.SetText(Ctl::按钮10, "前面加");
+  SelectOneOf(app.form, Ctl::AddBeforeMarkerRadio, Ctl::AddAfterMarkerRadio);
+  app.form.SetText(Ctl::AddAtMarkerButton, "前面加");
 }
 
 void AfterMarkerClicked(AppState& app) {
-  SelectOneOf(app.form, Ctl::单选框4, Ctl::单选框3);
-  app.form.SetText(Ctl::按钮10, "后面加");
+  SelectOneOf(app.form, Ctl::AddAfterMarkerRadio, Ctl::AddBeforeMarkerRadio);
+  app.form.SetText(Ctl::AddAtMarkerButton, "后面加");
 }

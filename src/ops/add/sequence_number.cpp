@@ -19,7 +19,7 @@ std::string SeparatorFor(const std::vector<std::string>& entries, int selection)
 }
 
 void AddSequenceNumberClicked(AppState& app) {
-  const Ctl box = Ctl::组合框5;
+  const Ctl box = Ctl::SequenceSeparatorCombo;
   const std::string separator = SeparatorFor(app.form.Items(box), app.form.Selection(box));
   RenameOperation op;
   op.confirmation =

@@ -50,11 +50,12 @@ void RunCut(AppState& app, const CutGroup& group) {
 }  // namespace
 
 void DeleteLeftClicked(AppState& app) {
-  RunCut(app, {Ctl::编辑框8, Ctl::选择框3, Ctl::单选框11, Ctl::单选框12, DeleteLeft, "成功改了",
-               messages::kHint});
+  RunCut(app, {Ctl::DeleteLeftMarkerEdit, Ctl::DeleteLeftInclusiveCheck, Ctl::DeleteLeftFirstRadio,
+               Ctl::DeleteLeftLastRadio, DeleteLeft, "成功改了", messages::kHint});
 }
 
 void DeleteRightClicked(AppState& app) {
-  RunCut(app, {Ctl::编辑框9, Ctl::选择框4, Ctl::单选框1, Ctl::单选框2, DeleteRight, "修改了",
-               "修改成果提示"});
+  RunCut(app,
+         {Ctl::DeleteRightMarkerEdit, Ctl::DeleteRightInclusiveCheck, Ctl::DeleteRightFirstRadio,
+          Ctl::DeleteRightLastRadio, DeleteRight, "修改了", "修改成果提示"});
 }

@@ -3,8 +3,8 @@
 #include "ops/option_pairs.h"
 #include "pipeline/messages.h"
 #include "pipeline/rename_pipeline.h"
-#include "pipeline/text.h"
 #include "platform/form.h"
+#include "text/text.h"
 
 namespace {
 
@@ -39,11 +39,13 @@ std::string DeleteBetween(std::string_view part, const BetweenMarkers& markers) 
 void DeleteBetweenClicked(AppState& app) {
   const Form& form = app.form;
   BetweenMarkers markers;
-  markers.start = form.Text(Ctl::编辑框2);
-  markers.end = form.Text(Ctl::编辑框3);
-  markers.startOccurrence = ReadOccurrence(form, Ctl::选择框_1头, Ctl::选择框_1尾);
-  markers.endOccurrence = ReadOccurrence(form, Ctl::选择框_2头, Ctl::选择框_2尾);
-  markers.includeMarkers = form.Checked(Ctl::选择框6);
+  markers.start = form.Text(Ctl::DeleteBetweenFromEdit);
+  markers.end = form.Text(Ctl::DeleteBetweenToEdit);
+  markers.startOccurrence =
+      ReadOccurrence(form, Ctl::DeleteBetweenFromFirstCheck, Ctl::DeleteBetweenFromLastCheck);
+  markers.endOccurrence =
+      ReadOccurrence(form, Ctl::DeleteBetweenToFirstCheck, Ctl::DeleteBetweenToLastCheck);
+  markers.includeMarkers = form.Checked(Ctl::DeleteBetweenInclusiveCheck);
 
   RenameOperation op;
   op.checks = {

@@ -3,8 +3,8 @@
 #include "ops/name_part.h"
 #include "pipeline/messages.h"
 #include "pipeline/rename_pipeline.h"
-#include "pipeline/text.h"
 #include "platform/form.h"
+#include "text/text.h"
 
 std::string DeleteOccurrences(std::string_view part, const OccurrenceDeletion& deletion) {
   const std::string& text = deletion.text;
@@ -27,11 +27,11 @@ std::string DeleteOccurrences(std::string_view part, const OccurrenceDeletion& d
 
 void DeleteOccurrencesClicked(AppState& app) {
   Form& form = app.form;
-  const std::string countText = form.Text(Ctl::编辑框10);
+  const std::string countText = form.Text(Ctl::DeleteOccurrencesCountEdit);
   OccurrenceDeletion deletion;
-  deletion.text = form.Text(Ctl::编辑框1);
+  deletion.text = form.Text(Ctl::DeleteOccurrencesTextEdit);
   deletion.count = countText.empty() ? 1 : ReadInteger(countText);
-  deletion.fromRight = form.Checked(Ctl::单选框14);
+  deletion.fromRight = form.Checked(Ctl::DeleteOccurrencesFromRightRadio);
   const bool countIsZero = !countText.empty() && deletion.count == 0;
 
   RenameOperation op;

@@ -1,7 +1,7 @@
 #include "ops/delete/punctuation_style.h"
 
-#include "pipeline/text.h"
 #include "platform/form.h"
+#include "text/text.h"
 
 namespace {
 
@@ -27,10 +27,11 @@ std::string ConvertPunctuation(std::string_view text, PunctuationStyle style) {
 
 void PunctuationStyleChosen(AppState& app) {
   Form& form = app.form;
-  const int chosen = form.Selection(Ctl::组合框1);
+  const int chosen = form.Selection(Ctl::PunctuationStyleCombo);
   if (chosen < 0 || chosen > static_cast<int>(PunctuationStyle::Bilibili)) return;
   const auto style = static_cast<PunctuationStyle>(chosen);
-  for (Ctl box : {Ctl::编辑框2, Ctl::编辑框3, Ctl::编辑框1}) {
+  for (Ctl box :
+       {Ctl::DeleteBetweenFromEdit, Ctl::DeleteBetweenToEdit, Ctl::DeleteOccurrencesTextEdit}) {
     form.SetText(box, ConvertPunctuation(form.Text(box), style));
   }
 }

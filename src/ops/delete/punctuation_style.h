@@ -11,5 +11,5 @@ enum class PunctuationStyle { English, Chinese, Bilibili };  // the combo box's 
 
 std::string ConvertPunctuation(std::string_view text, PunctuationStyle style);
 
-// An entry chosen from `组合框1`'s list.
+// An entry chosen from `PunctuationStyleCombo`'s list.
 void PunctuationStyleChosen(AppState& app);

@@ -15,7 +15,7 @@ std::string ChangeExtension(const std::string& stem, const std::string& newExten
 
 void ChangeExtensionClicked(AppState& app) {
   Form& form = app.form;
-  const Ctl box = Ctl::组合框3;
+  const Ctl box = Ctl::NewExtensionCombo;
   std::string extension = form.Text(box);
   RenameOperation op;
   op.checks = UsualChecks(

@@ -5,8 +5,8 @@
 
 #include "ops/replace/chinese_table.h"
 #include "pipeline/messages.h"
-#include "pipeline/text.h"
 #include "platform/form.h"
+#include "text/text.h"
 
 namespace {
 
@@ -90,19 +90,19 @@ std::string ConvertChineseName(const RenameItem& item, const ChineseConverter& c
 }
 
 void ToSimplifiedChosen(AppState& app) {
-  app.form.SetChecked(Ctl::单选框15, true);
-  app.form.SetChecked(Ctl::单选框16, false);
-  app.form.SetText(Ctl::按钮5, kToSimplifiedCaption);
+  app.form.SetChecked(Ctl::ToSimplifiedRadio, true);
+  app.form.SetChecked(Ctl::ToTraditionalRadio, false);
+  app.form.SetText(Ctl::ConvertChineseButton, kToSimplifiedCaption);
 }
 
 void ToTraditionalChosen(AppState& app) {
-  app.form.SetChecked(Ctl::单选框16, true);
-  app.form.SetChecked(Ctl::单选框15, false);
-  app.form.SetText(Ctl::按钮5, kToTraditionalCaption);
+  app.form.SetChecked(Ctl::ToTraditionalRadio, true);
+  app.form.SetChecked(Ctl::ToSimplifiedRadio, false);
+  app.form.SetText(Ctl::ConvertChineseButton, kToTraditionalCaption);
 }
 
 void ConvertChineseClicked(AppState& app) {
-  const ConversionDirection direction = app.form.Checked(Ctl::单选框15)
+  const ConversionDirection direction = app.form.Checked(Ctl::ToSimplifiedRadio)
                                             ? ConversionDirection::ToSimplified
                                             : ConversionDirection::ToTraditional;
   const ChineseConverter convert(direction, app.chineseMapping);

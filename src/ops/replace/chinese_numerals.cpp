@@ -2,7 +2,7 @@
 
 #include "pipeline/messages.h"
 #include "pipeline/rename_pipeline.h"
-#include "pipeline/text.h"
+#include "text/text.h"
 
 namespace {
 

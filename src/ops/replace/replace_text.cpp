@@ -5,8 +5,8 @@
 #include "ops/name_part.h"
 #include "pipeline/messages.h"
 #include "pipeline/rename_pipeline.h"
-#include "pipeline/text.h"
 #include "platform/form.h"
+#include "text/text.h"
 
 namespace {
 
@@ -64,13 +64,13 @@ std::string ReplaceInName(std::string_view part, const TextReplacement& replacem
 
 void ReplaceAllClicked(AppState& app) {
   const Form& form = app.form;
-  const std::string countText = form.Text(Ctl::编辑框16);
+  const std::string countText = form.Text(Ctl::ReplaceCountEdit);
   TextReplacement replacement;
-  replacement.sought = form.Text(Ctl::编辑框4);
-  replacement.replacement = form.Text(Ctl::编辑框5);
+  replacement.sought = form.Text(Ctl::ReplaceSoughtEdit);
+  replacement.replacement = form.Text(Ctl::ReplaceReplacementEdit);
   replacement.count = countText.empty() ? 1 : ReadInteger(countText);
-  replacement.afterNumberOnly = !form.Checked(Ctl::单选框8);
-  replacement.fromRight = form.Checked(Ctl::单选框10);
+  replacement.afterNumberOnly = !form.Checked(Ctl::ReplaceAnywhereRadio);
+  replacement.fromRight = form.Checked(Ctl::ReplaceFromRightRadio);
 
   RenameOperation op;
   op.checks = {

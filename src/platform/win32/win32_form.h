@@ -64,6 +64,6 @@ class Win32Form : public Form {
   int listRedrawPauses_ = 0;
   static constexpr DWORD kPumpInterval = 15;  // milliseconds
   DWORD lastPump_;  // GetTickCount of the last look at the queue; the first call looks at once
-  HWND List() const { return Handle(Ctl::超级列表框1); }
+  HWND List() const { return Handle(Ctl::NameList); }
   bool IsCombo(Ctl control) const;
 };

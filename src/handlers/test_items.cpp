@@ -1,4 +1,4 @@
-#include "listing/test_items.h"
+#include "handlers/test_items.h"
 
 #include "listing/names.h"
 #include "pipeline/messages.h"
@@ -43,13 +43,13 @@ void DropHint(Form& form, Ctl box, const std::string& hint) {
 
 void CreateTestItemsClicked(AppState& app) {
   Form& form = app.form;
-  const std::string typedFolder = form.Text(Ctl::编辑框14);
+  const std::string typedFolder = form.Text(Ctl::TestItemFolderEdit);
   if (TargetFolder(form).empty() || typedFolder.empty() || typedFolder == kFolderHint) {
     form.Show(messages::Info(messages::kNoFolder));
     return;
   }
   const std::string dir = WithTrailingSlash(typedFolder);
-  const std::string extension = form.Text(Ctl::编辑框15);
+  const std::string extension = form.Text(Ctl::TestItemExtensionEdit);
   const bool folders = extension.empty() || extension == kExtensionHint;
   int created = 0;
   for (int row = 0; row < form.RowCount(); ++row) {
@@ -70,8 +70,8 @@ void CreateTestItemsClicked(AppState& app) {
 }
 
 void TestItemFolderFocused(AppState& app) {
-  DropHint(app.form, Ctl::编辑框14, kFolderHint);
+  DropHint(app.form, Ctl::TestItemFolderEdit, kFolderHint);
 }
 void TestItemExtensionFocused(AppState& app) {
-  DropHint(app.form, Ctl::编辑框15, kExtensionHint);
+  DropHint(app.form, Ctl::TestItemExtensionEdit, kExtensionHint);
 }

@@ -1,4 +1,4 @@
-#include "pipeline/preview_toggle.h"
+#include "handlers/preview_toggle.h"
 
 #include "pipeline/name_list.h"
 #include "pipeline/window_state.h"
@@ -29,33 +29,33 @@ void SwitchOn(AppState& app) {
   form.ClearRows();
   FillNameList(app);
   SetWidth(form, Ctl::MainWindow, kWideWindowWidth);
-  SetWidth(form, Ctl::超级列表框1, form.Place(Ctl::超级列表框1).width + kColumnWidth);
-  form.SetText(Ctl::按钮8, kPreviewOnCaption);
+  SetWidth(form, Ctl::NameList, form.Place(Ctl::NameList).width + kColumnWidth);
+  form.SetText(Ctl::PreviewToggleButton, kPreviewOnCaption);
   form.InsertColumn(1, "更名后的效果", kColumnWidth);
   form.SetColumnTitle(0, "上一次的文件名");
-  form.SetVisible(Ctl::按钮17, true);
-  form.SetVisible(Ctl::按钮18, true);
+  form.SetVisible(Ctl::ExecuteButton, true);
+  form.SetVisible(Ctl::UndoButton, true);
   // Below the widened list, right of "保存原文件名到txt".
-  MoveTo(form, Ctl::按钮17, 973, 590);
-  MoveTo(form, Ctl::按钮18, 850, 590);
+  MoveTo(form, Ctl::ExecuteButton, 973, 590);
+  MoveTo(form, Ctl::UndoButton, 850, 590);
 }
 
 // The rows stay; only the proposals go. "撤回上一步" stays where it is, outside the narrowed
 // window, so it cannot be reached until the preview is on again.
 void SwitchOff(Form& form) {
   SetWidth(form, Ctl::MainWindow, kNarrowWindowWidth);
-  SetWidth(form, Ctl::超级列表框1, kNarrowListWidth);
-  form.SetText(Ctl::按钮8, kPreviewOffCaption);
+  SetWidth(form, Ctl::NameList, kNarrowListWidth);
+  form.SetText(Ctl::PreviewToggleButton, kPreviewOffCaption);
   form.DeleteColumn(1);
   form.SetColumnTitle(0, "最开始的文件名");
-  MoveTo(form, Ctl::按钮17, 568, 432);
-  form.SetVisible(Ctl::按钮17, false);
+  MoveTo(form, Ctl::ExecuteButton, 568, 432);
+  form.SetVisible(Ctl::ExecuteButton, false);
 }
 
 }  // namespace
 
 void PreviewToggleClicked(AppState& app) {
-  const std::string caption = app.form.Text(Ctl::按钮8);
+  const std::string caption = app.form.Text(Ctl::PreviewToggleButton);
   if (caption == kPreviewOffCaption) {
     SwitchOn(app);
   } else if (caption == kPreviewOnCaption) {

@@ -1,4 +1,4 @@
-#include "listing/target_folder.h"
+#include "handlers/target_folder.h"
 
 #include <optional>
 
@@ -7,9 +7,9 @@
 #include "listing/names.h"
 #include "pipeline/messages.h"
 #include "pipeline/name_list.h"
-#include "pipeline/text.h"
 #include "pipeline/window_state.h"
 #include "platform/form.h"
+#include "text/text.h"
 
 namespace {
 
@@ -83,9 +83,9 @@ void AcceptDroppedPath(AppState& app, const std::string& path) {
 }
 
 void FilesKindClicked(AppState& app) {
-  if (FilesChecked(app.form)) app.form.SetChecked(Ctl::选择框2, false);
+  if (FilesChecked(app.form)) app.form.SetChecked(Ctl::FoldersCheck, false);
 }
 
 void FoldersKindClicked(AppState& app) {
-  if (FoldersChecked(app.form)) app.form.SetChecked(Ctl::选择框1, false);
+  if (FoldersChecked(app.form)) app.form.SetChecked(Ctl::FilesCheck, false);
 }

@@ -18,14 +18,14 @@ std::vector<std::string> FullExtensionList(const std::string& first);
 // extensions containing `typed` without its dots (ASCII letters in any case), then the rest.
 std::vector<std::string> ExtensionListFor(const std::string& typed, const std::string& first);
 
-// Handlers of "仅检索扩展名：" (`组合框4`).
+// Handlers of "仅检索扩展名：" (`IncludeExtensionCombo`).
 void IncludeExtensionDropDown(AppState& app);
 void IncludeExtensionTextChanged(AppState& app);
 void IncludeExtensionChosen(AppState& app);
-// Handlers of "跳过扩展名：" (`组合框2`).
+// Handlers of "跳过扩展名：" (`SkipExtensionCombo`).
 void SkipExtensionDropDown(AppState& app);
 void SkipExtensionTextChanged(AppState& app);
 void SkipExtensionChosen(AppState& app);
-// Handlers of the box after "修改成" (`组合框3`); choosing an entry does nothing.
+// Handlers of the box after "修改成" (`NewExtensionCombo`); choosing an entry does nothing.
 void NewExtensionDropDown(AppState& app);
 void NewExtensionTextChanged(AppState& app);

@@ -23,12 +23,13 @@ enum class ControlKind {
 
 struct ControlSpec {
   Ctl name;
+  const char* layoutName;  // the control's name in the window's original layout (按钮17)
   ControlKind kind;
   const char* text;  // caption, or the items of a drop-down list separated by "|"
   Rect place;        // relative to the parent (client area, tab control or group box)
   int fontHeight;    // pixels; 0 for the window's default font
   bool bold;
-  Ctl parent;   // Ctl::MainWindow, Ctl::高级选择夹1 or a group box
+  Ctl parent;   // Ctl::MainWindow, Ctl::PageTabs or a group box
   int page;     // tab page for controls of a page; -1 elsewhere
   bool hidden;  // hidden at start
 };

@@ -1,9 +1,9 @@
-#include "listing/extension_boxes.h"
+#include "handlers/extension_boxes.h"
 
 #include "pipeline/name_list.h"
-#include "pipeline/text.h"
 #include "pipeline/window_state.h"
 #include "platform/form.h"
+#include "text/text.h"
 
 namespace {
 
@@ -79,28 +79,28 @@ std::vector<std::string> ExtensionListFor(const std::string& typed, const std::s
 }
 
 void IncludeExtensionDropDown(AppState& app) {
-  DropDown(app.form, Ctl::组合框4, kAll);
+  DropDown(app.form, Ctl::IncludeExtensionCombo, kAll);
 }
 void IncludeExtensionTextChanged(AppState& app) {
-  TextChanged(app.form, Ctl::组合框4, kAll);
+  TextChanged(app.form, Ctl::IncludeExtensionCombo, kAll);
 }
 void IncludeExtensionChosen(AppState& app) {
   FilterChosen(app);
 }
 
 void SkipExtensionDropDown(AppState& app) {
-  DropDown(app.form, Ctl::组合框2, kSkipNone);
+  DropDown(app.form, Ctl::SkipExtensionCombo, kSkipNone);
 }
 void SkipExtensionTextChanged(AppState& app) {
-  TextChanged(app.form, Ctl::组合框2, kSkipNone);
+  TextChanged(app.form, Ctl::SkipExtensionCombo, kSkipNone);
 }
 void SkipExtensionChosen(AppState& app) {
   FilterChosen(app);
 }
 
 void NewExtensionDropDown(AppState& app) {
-  DropDown(app.form, Ctl::组合框3, kNoFirstEntry);
+  DropDown(app.form, Ctl::NewExtensionCombo, kNoFirstEntry);
 }
 void NewExtensionTextChanged(AppState& app) {
-  TextChanged(app.form, Ctl::组合框3, kNoFirstEntry);
+  TextChanged(app.form, Ctl::NewExtensionCombo, kNoFirstEntry);
 }

@@ -1,0 +1,48 @@
+// The main window's layout table: every control of the original layout appears exactly once,
+// under the name it has there, so a reader can go from either name to the other.
+#include "platform/main_window_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+TEST(MainWindowLayout, EveryLayoutNameAppearsExactlyOnce) {
+  const std::vector<std::string> layoutNames = {
+      "选择框5",     "选择框1",   "选择框2",    "透明标签3",       "组合框4",      "透明标签4",
+      "组合框2",     "按钮8",     "图形按钮1",  "按钮1",           "标签2",        "高级选择夹1",
+      "编辑框14",    "透明标签1", "编辑框15",   "按钮14",          "超级列表框1",  "按钮17",
+      "按钮18",      "按钮13",    "按钮9",      "按钮16",          "分组框6",      "标签5",
+      "组合框1",     "选择框6",   "选择框_1头", "选择框_1尾",      "选择框_2头",   "选择框_2尾",
+      "标签3",       "编辑框2",   "标签4",      "编辑框3",         "按钮3",        "标签13",
+      "分组框1",     "选择框3",   "分组框15",   "单选框11",        "单选框12",     "标签14",
+      "编辑框8",     "按钮7",     "分组框2",    "选择框4",         "分组框3",      "单选框1",
+      "单选框2",     "标签15",    "编辑框9",    "按钮_去掉后面的", "分组框5",      "单选框13",
+      "单选框14",    "编辑框1",   "按钮2",      "编辑框10",        "标签8",        "分组框7",
+      "分组框13",    "单选框7",   "单选框8",    "分组框14",        "单选框9",      "单选框10",
+      "编辑框4",     "标签9",     "编辑框5",    "编辑框16",        "按钮4",        "透明标签5",
+      "透明标签6",   "透明标签7", "分组框16",   "单选框15",        "单选框16",     "按钮5",
+      "分组框9",     "标签19",    "标签17",     "按钮11",          "分组框4",      "透明标签2",
+      "组合框3",     "按钮6",     "分组框10",   "按钮15",          "分组框21",     "分组框12",
+      "单选框5",     "单选框6",   "分组框11",   "单选框3",         "单选框4",      "标签16",
+      "编辑框11",    "按钮10",    "编辑框12",   "分组框8",         "编辑框6",      "按钮_加前缀",
+      "按钮_加后缀", "编辑框7",   "分组框20",   "编辑框18",        "按钮_加后缀2", "分组框22",
+      "标签18",      "按钮12",    "编辑框13",   "按钮_加后缀1",    "按钮_加后缀3", "组合框5",
+  };
+  std::map<std::string, int> seen;
+  for (const ControlSpec& entry : MainWindowLayout()) ++seen[entry.layoutName];
+  for (const std::string& name : layoutNames) EXPECT_EQ(seen[name], 1) << name;
+  EXPECT_EQ(seen.size(), layoutNames.size()) << "a name that is not in the layout";
+  EXPECT_EQ(MainWindowLayout().size(), static_cast<size_t>(Ctl::Count) - 1)
+      << "every control but the window itself has one row";
+}
+
+TEST(MainWindowLayout, ParentsComeBeforeTheirChildren) {
+  std::vector<Ctl> made = {Ctl::MainWindow};
+  for (const ControlSpec& entry : MainWindowLayout()) {
+    EXPECT_NE(std::find(made.begin(), made.end(), entry.parent), made.end()) << entry.layoutName;
+    made.push_back(entry.name);
+  }
+}
