@@ -7,6 +7,7 @@
 #include "episode_names.h"
 #include "fake_file_system.h"
 #include "fake_form.h"
+#include "handlers/add_page.h"
 #include "lean_file_system.h"
 #include "ops/add/add_at_ends.h"
 #include "pipeline/execute_undo.h"

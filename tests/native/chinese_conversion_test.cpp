@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "handlers/replace_page.h"
 #include "ops/replace/chinese_table.h"
 #include "pipeline/messages.h"
 #include "pipeline_fixture.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "handlers/add_page.h"
 #include "handlers/commands.h"
 #include "listing/natural_order.h"
 #include "ops/add/add_at_ends.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "handlers/replace_page.h"
 #include "pipeline/messages.h"
 #include "pipeline_fixture.h"
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "handlers/add_page.h"
 #include "pipeline/messages.h"
 #include "pipeline_fixture.h"
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "pipeline/app_state.h"
+#include "pipeline/rename_pipeline.h"
 
 // The whole name followed by `tail`; the empty text for an empty name.
 std::string AppendAfterExtension(const std::string& name, const std::string& tail);
 
-void AddAfterExtensionClicked(AppState& app);
+RenameOperation AddAfterExtensionOperation(const std::string& tail);

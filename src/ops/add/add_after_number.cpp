@@ -2,7 +2,6 @@
 
 #include "pipeline/messages.h"
 #include "pipeline/rename_pipeline.h"
-#include "platform/form.h"
 #include "text/text.h"
 
 namespace {
@@ -16,11 +15,10 @@ std::string AddAfterNumber(const std::string& name, const std::string& suffix) {
   return ReplaceText(name, number, number + suffix, 1, 1);
 }
 
-void AddAfterNumberClicked(AppState& app) {
-  const std::string suffix = app.form.Text(Ctl::AddAfterNumberEdit);
+RenameOperation AddAfterNumberOperation(const std::string& suffix) {
   RenameOperation op;
   op.checks = {FolderChosenCheck(), InputCheck(suffix.empty(), messages::Info("加什么？")),
                NotOnDesktopCheck(), NotRootCheck()};
-  op.rule = [&](const RenameItem& item) { return AddAfterNumber(item.name, suffix); };
-  RunRenamePipeline(app, op);
+  op.rule = [suffix](const RenameItem& item) { return AddAfterNumber(item.name, suffix); };
+  return op;
 }

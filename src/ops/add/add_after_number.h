@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "pipeline/app_state.h"
+#include "pipeline/rename_pipeline.h"
 
 // Reads the number in the first five bytes of the whole name and inserts `suffix` after the
 // first occurrence of its decimal text, when that starts within the first five bytes; the
@@ -11,4 +11,4 @@
 // receives the suffix.
 std::string AddAfterNumber(const std::string& name, const std::string& suffix);
 
-void AddAfterNumberClicked(AppState& app);
+RenameOperation AddAfterNumberOperation(const std::string& suffix);

@@ -1,7 +1,6 @@
 #include "ops/add/add_at_ends.h"
 
 #include "pipeline/messages.h"
-#include "platform/form.h"
 
 namespace {
 const Message kEmptyText = messages::Info("加点啥？不能为空");
@@ -17,21 +16,19 @@ std::string AddAtEnd(const RenameItem& item, const std::string& end) {
   return item.stem + end + item.extension;
 }
 
-void AddAtFrontClicked(AppState& app) {
-  const std::string front = app.form.Text(Ctl::AddAtFrontEdit);
+RenameOperation AddAtFrontOperation(const std::string& front) {
   RenameOperation op;
   op.checks = UsualChecks({InputCheck(front.empty(), kEmptyText)});
-  op.rule = [&](const RenameItem& item) { return AddAtFront(item, front); };
-  RunRenamePipeline(app, op);
+  op.rule = [front](const RenameItem& item) { return AddAtFront(item, front); };
+  return op;
 }
 
-void AddAtEndClicked(AppState& app) {
-  const std::string end = app.form.Text(Ctl::AddAtEndEdit);
+RenameOperation AddAtEndOperation(const std::string& end) {
   RenameOperation op;
   op.checks = UsualChecks({InputCheck(end.empty(), kEmptyText)});
-  op.rule = [&](const RenameItem& item) { return AddAtEnd(item, end); };
+  op.rule = [end](const RenameItem& item) { return AddAtEnd(item, end); };
   op.report = [](int renamed, bool) {
     return std::optional<Message>(messages::RenamedCount(renamed, Icon::Information));
   };
-  RunRenamePipeline(app, op);
+  return op;
 }

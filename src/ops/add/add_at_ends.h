@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "pipeline/app_state.h"
 #include "pipeline/rename_pipeline.h"
 
 // `front` followed by the whole name, extension included.
@@ -13,5 +12,5 @@ std::string AddAtFront(const RenameItem& item, const std::string& front);
 // name followed by `end`.
 std::string AddAtEnd(const RenameItem& item, const std::string& end);
 
-void AddAtFrontClicked(AppState& app);
-void AddAtEndClicked(AppState& app);
+RenameOperation AddAtFrontOperation(const std::string& front);
+RenameOperation AddAtEndOperation(const std::string& end);

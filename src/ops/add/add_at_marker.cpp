@@ -1,10 +1,8 @@
 #include "ops/add/add_at_marker.h"
 
-#include "ops/option_pairs.h"
 #include "ops/replace/replace_text.h"
 #include "pipeline/messages.h"
 #include "pipeline/rename_pipeline.h"
-#include "platform/form.h"
 #include "text/text.h"
 
 std::string AddAtMarker(std::string_view part, const MarkerInsertion& insertion) {
@@ -15,15 +13,7 @@ std::string AddAtMarker(std::string_view part, const MarkerInsertion& insertion)
   return ReplaceText(part, m, replacement, p, 1);
 }
 
-void AddAtMarkerClicked(AppState& app) {
-  const Form& form = app.form;
-  MarkerInsertion insertion;
-  insertion.marker = form.Text(Ctl::AddAtMarkerMarkerEdit);
-  insertion.text = form.Text(Ctl::AddAtMarkerTextEdit);
-  insertion.occurrence =
-      ReadOccurrence(form, Ctl::AddAtMarkerFirstRadio, Ctl::AddAtMarkerLastRadio);
-  insertion.afterMarker = form.Checked(Ctl::AddAfterMarkerRadio);
-
+RenameOperation AddAtMarkerOperation(const MarkerInsertion& insertion) {
   RenameOperation op;
   op.checks = UsualChecks(
       {InputCheck(insertion.marker.empty() || insertion.text.empty(), messages::Info("弄啥呢？"))});
@@ -31,7 +21,7 @@ void AddAtMarkerClicked(AppState& app) {
       InputCheck(HasIllegalNameCharacter(insertion.text), messages::Plain("不能改成这个东西")));
   // Files are confirmed only when the first listed file is about to change.
   op.confirmation = confirm::AtFirstRename();
-  op.rule = [&](const RenameItem& item) {
+  op.rule = [insertion](const RenameItem& item) {
     return WithExtension(item, AddAtMarker(item.stem, insertion));
   };
   op.report = [](int renamed, bool folders) {
@@ -39,15 +29,5 @@ void AddAtMarkerClicked(AppState& app) {
         folders ? messages::RenamedCount(renamed, Icon::None)
                 : messages::Plain("有" + std::to_string(renamed) + "个文件被改名成功"));
   };
-  RunRenamePipeline(app, op);
-}
-
-void BeforeMarkerClicked(AppState& app) {
-  SelectOneOf(app.form, Ctl::AddBeforeMarkerRadio, Ctl::AddAfterMarkerRadio);
-  app.form.SetText(Ctl::AddAtMarkerButton, "前面加");
-}
-
-void AfterMarkerClicked(AppState& app) {
-  SelectOneOf(app.form, Ctl::AddAfterMarkerRadio, Ctl::AddBeforeMarkerRadio);
-  app.form.SetText(Ctl::AddAtMarkerButton, "后面加");
+  return op;
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "ops/name_part.h"
-#include "pipeline/app_state.h"
+#include "pipeline/rename_pipeline.h"
 
 struct MarkerInsertion {
   std::string marker, text;
@@ -17,7 +17,5 @@ struct MarkerInsertion {
 // The name part with the text inserted; empty when the marker is missing.
 std::string AddAtMarker(std::string_view part, const MarkerInsertion& insertion);
 
-void AddAtMarkerClicked(AppState& app);
-// The side radio buttons: select themselves and set the button's caption to match.
-void BeforeMarkerClicked(AppState& app);
-void AfterMarkerClicked(AppState& app);
+// The record of "前面加" / "后面加"; files are confirmed when the first listed one is renamed.
+RenameOperation AddAtMarkerOperation(const MarkerInsertion& insertion);

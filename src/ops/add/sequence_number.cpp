@@ -2,7 +2,6 @@
 
 #include "pipeline/messages.h"
 #include "pipeline/rename_pipeline.h"
-#include "platform/form.h"
 
 std::string AddSequenceNumber(const std::string& name, int index, int count,
                               const std::string& separator) {
@@ -18,14 +17,12 @@ std::string SeparatorFor(const std::vector<std::string>& entries, int selection)
   return entry == "不加" ? std::string() : entry;
 }
 
-void AddSequenceNumberClicked(AppState& app) {
-  const Ctl box = Ctl::SequenceSeparatorCombo;
-  const std::string separator = SeparatorFor(app.form.Items(box), app.form.Selection(box));
+RenameOperation AddSequenceNumberOperation(const std::string& separator) {
   RenameOperation op;
   op.confirmation =
       confirm::AfterListing(messages::Question("将直接更名，确定吗？", messages::kHint));
-  op.rule = [&](const RenameItem& item) {
+  op.rule = [separator](const RenameItem& item) {
     return AddSequenceNumber(item.name, item.index, item.count, separator);
   };
-  RunRenamePipeline(app, op);
+  return op;
 }

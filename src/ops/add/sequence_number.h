@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "pipeline/app_state.h"
+#include "pipeline/rename_pipeline.h"
 
 // The position `index` padded to two digits in a listing of fewer than 100 items and to three
 // from 100 on (never cut: 1000 stays 1000), then `separator`, then the whole name.
@@ -14,4 +14,4 @@ std::string AddSequenceNumber(const std::string& name, int index, int count,
 // The separator for the entry chosen in the list (-1 for none); "不加" gives none.
 std::string SeparatorFor(const std::vector<std::string>& entries, int selection);
 
-void AddSequenceNumberClicked(AppState& app);
+RenameOperation AddSequenceNumberOperation(const std::string& separator);

@@ -1,12 +1,12 @@
 #include "ops/add/video_number.h"
 
+#include <memory>
 #include <random>
 // The steady clock without <chrono>, whose formatting part holds a text that the GBK
 // execution character set cannot encode.
 #include <thread>
 
 #include "pipeline/messages.h"
-#include "platform/form.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::string AddVideoNumber(const RenameItem& file, const std::string& digits) {
   return file.stem + "(Av" + digits + ",P" + std::to_string(file.index) + ")" + file.extension;
 }
 
-void AddVideoNumberClicked(AppState& app) {
+RenameOperation AddVideoNumberOperation(const std::function<uint32_t()>& tickCount) {
   RenameOperation op;
   op.checks = {
       FolderChosenCheck(),
@@ -50,10 +50,11 @@ void AddVideoNumberClicked(AppState& app) {
   // Positions follow the file system's order.
   op.naturalOrder = false;
   // Seeded afresh for every file; the growing offset keeps two files of one clock tick apart.
-  uint32_t seedings = 0;
-  op.rule = [&](const RenameItem& file) {
-    const uint32_t ticks = app.tickCount ? app.tickCount() : SystemTicks();
-    return AddVideoNumber(file, VideoNumber(ticks + seedings++));
+  // Copies of the rule share the count.
+  auto seedings = std::make_shared<uint32_t>(0);
+  op.rule = [tickCount, seedings](const RenameItem& file) {
+    const uint32_t ticks = tickCount ? tickCount() : SystemTicks();
+    return AddVideoNumber(file, VideoNumber(ticks + (*seedings)++));
   };
-  RunRenamePipeline(app, op);
+  return op;
 }

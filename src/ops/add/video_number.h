@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
-#include "pipeline/app_state.h"
 #include "pipeline/rename_pipeline.h"
 
 // Nine random decimal digits from a generator seeded with `seed`; a leading 0 stays.
@@ -13,4 +13,6 @@ std::string VideoNumber(uint32_t seed);
 // stem + "(Av" + digits + ",P" + position + ")" + extension.
 std::string AddVideoNumber(const RenameItem& file, const std::string& digits);
 
-void AddVideoNumberClicked(AppState& app);
+// The record of "加模拟B站AV号". `tickCount` gives the milliseconds that seed each file's
+// number; the system's clock when empty.
+RenameOperation AddVideoNumberOperation(const std::function<uint32_t()>& tickCount);

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "ops/name_part.h"
-#include "pipeline/app_state.h"
+#include "pipeline/rename_pipeline.h"
 
 struct MarkerCut {
   std::string marker;
@@ -19,5 +19,6 @@ std::string DeleteLeft(std::string_view part, const MarkerCut& cut);
 // The name part up to the marker (or up to and including it); empty when unchanged.
 std::string DeleteRight(std::string_view part, const MarkerCut& cut);
 
-void DeleteLeftClicked(AppState& app);
-void DeleteRightClicked(AppState& app);
+// The records of "前面的东西" and "后面的东西", which differ in their rule and their report.
+RenameOperation DeleteLeftOperation(const MarkerCut& cut);
+RenameOperation DeleteRightOperation(const MarkerCut& cut);

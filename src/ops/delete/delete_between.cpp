@@ -1,9 +1,7 @@
 #include "ops/delete/delete_between.h"
 
-#include "ops/option_pairs.h"
 #include "pipeline/messages.h"
 #include "pipeline/rename_pipeline.h"
-#include "platform/form.h"
 #include "text/text.h"
 
 namespace {
@@ -36,17 +34,7 @@ std::string DeleteBetween(std::string_view part, const BetweenMarkers& markers) 
   return ReplaceText(part, cut, "", k, 1);
 }
 
-void DeleteBetweenClicked(AppState& app) {
-  const Form& form = app.form;
-  BetweenMarkers markers;
-  markers.start = form.Text(Ctl::DeleteBetweenFromEdit);
-  markers.end = form.Text(Ctl::DeleteBetweenToEdit);
-  markers.startOccurrence =
-      ReadOccurrence(form, Ctl::DeleteBetweenFromFirstCheck, Ctl::DeleteBetweenFromLastCheck);
-  markers.endOccurrence =
-      ReadOccurrence(form, Ctl::DeleteBetweenToFirstCheck, Ctl::DeleteBetweenToLastCheck);
-  markers.includeMarkers = form.Checked(Ctl::DeleteBetweenInclusiveCheck);
-
+RenameOperation DeleteBetweenOperation(const BetweenMarkers& markers) {
   RenameOperation op;
   op.checks = {
       FolderChosenCheck(),
@@ -59,7 +47,7 @@ void DeleteBetweenClicked(AppState& app) {
       NotRootCheck(),
   };
   op.confirmation = confirm::CountedFirst(
-      [&](const RenameItem& item) { return HasBothMarkers(item.stem, markers); },
+      [markers](const RenameItem& item) { return HasBothMarkers(item.stem, markers); },
       [](bool) { return messages::Plain("找不到需要改的文件名", messages::kHint); },
       [](int count, bool folders) {
         const std::string n = std::to_string(count);
@@ -67,7 +55,7 @@ void DeleteBetweenClicked(AppState& app) {
             folders ? "总共有" + n + "个需要改名" : "一共有" + n + "个文件将被更名",
             "确定改名吗？");
       });
-  op.rule = [&](const RenameItem& item) {
+  op.rule = [markers](const RenameItem& item) {
     return WithExtension(item, DeleteBetween(item.stem, markers));
   };
   op.report = [](int renamed, bool folders) {
@@ -75,5 +63,5 @@ void DeleteBetweenClicked(AppState& app) {
         folders ? messages::RenamedCount(renamed, Icon::None, "个文件将被更名")
                 : messages::RenamedCount(renamed, Icon::Information, "个文件被改名"));
   };
-  RunRenamePipeline(app, op);
+  return op;
 }

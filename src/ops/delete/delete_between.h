@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "ops/name_part.h"
-#include "pipeline/app_state.h"
+#include "pipeline/rename_pipeline.h"
 
 struct BetweenMarkers {
   std::string start, end;
@@ -22,4 +22,6 @@ bool HasBothMarkers(std::string_view part, const BetweenMarkers& markers);
 // the part as it is.
 std::string DeleteBetween(std::string_view part, const BetweenMarkers& markers);
 
-void DeleteBetweenClicked(AppState& app);
+// The record of "一键删除": every file or folder whose stem holds both chosen markers is
+// counted and confirmed first.
+RenameOperation DeleteBetweenOperation(const BetweenMarkers& markers);

@@ -3,7 +3,6 @@
 #include "ops/name_part.h"
 #include "pipeline/messages.h"
 #include "pipeline/rename_pipeline.h"
-#include "platform/form.h"
 #include "text/text.h"
 
 std::string DeleteOccurrences(std::string_view part, const OccurrenceDeletion& deletion) {
@@ -25,21 +24,15 @@ std::string DeleteOccurrences(std::string_view part, const OccurrenceDeletion& d
   return result;
 }
 
-void DeleteOccurrencesClicked(AppState& app) {
-  Form& form = app.form;
-  const std::string countText = form.Text(Ctl::DeleteOccurrencesCountEdit);
-  OccurrenceDeletion deletion;
-  deletion.text = form.Text(Ctl::DeleteOccurrencesTextEdit);
-  deletion.count = countText.empty() ? 1 : ReadInteger(countText);
-  deletion.fromRight = form.Checked(Ctl::DeleteOccurrencesFromRightRadio);
-  const bool countIsZero = !countText.empty() && deletion.count == 0;
-
+RenameOperation DeleteOccurrencesOperation(const OccurrenceDeletion& deletion, bool countTyped,
+                                           const ShowMessage& show) {
+  const bool countIsZero = countTyped && deletion.count == 0;
   RenameOperation op;
   op.checks = {FolderChosenCheck(messages::Info("还没选择路径呢")),
                InputCheck(deletion.text.empty(), messages::Info("去掉啥？不能为空")),
                NotOnDesktopCheck(), NotRootCheck()};
   op.confirmation = confirm::CountedFirst(
-      [&](const RenameItem& item) {
+      [deletion](const RenameItem& item) {
         return (deletion.fromRight ? FindTextReverse(item.stem, deletion.text)
                                    : FindText(item.stem, deletion.text)) != -1;
       },
@@ -50,10 +43,10 @@ void DeleteOccurrencesClicked(AppState& app) {
       [](int count, bool) {
         return messages::Question("一共有" + std::to_string(count) + "个文件将被更名", "请确认");
       });
-  op.rule = [&](const RenameItem& item) {
+  op.rule = [deletion, countIsZero, show](const RenameItem& item) {
     // A count that reads as 0 is reported for every file it holds back.
     if (countIsZero) {
-      if (!item.folder) form.Show(messages::Info("输入的不是纯数字", messages::kHint));
+      if (!item.folder && show) show(messages::Info("输入的不是纯数字", messages::kHint));
       return std::string();
     }
     return WithExtension(item, DeleteOccurrences(item.stem, deletion));
@@ -65,5 +58,5 @@ void DeleteOccurrencesClicked(AppState& app) {
         folders ? messages::Plain("一共有" + count + "个文件被改名", "修改成果提示")
                 : messages::Plain("删掉了" + count + "个", "修改成果提示"));
   };
-  RunRenamePipeline(app, op);
+  return op;
 }

@@ -2,10 +2,11 @@
 // from the right. Files keep their extension, which is never searched.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
-#include "pipeline/app_state.h"
+#include "pipeline/rename_pipeline.h"
 
 struct OccurrenceDeletion {
   std::string text;
@@ -17,4 +18,9 @@ struct OccurrenceDeletion {
 // count is not positive, or nothing would be left).
 std::string DeleteOccurrences(std::string_view part, const OccurrenceDeletion& deletion);
 
-void DeleteOccurrencesClicked(AppState& app);
+// Shows a box in the window.
+using ShowMessage = std::function<void(const Message&)>;
+// The record of "删掉". `countTyped`: the count box held a text; a typed count that reads as 0
+// renames nothing and has `show` report it once for every listed file.
+RenameOperation DeleteOccurrencesOperation(const OccurrenceDeletion& deletion, bool countTyped,
+                                           const ShowMessage& show);

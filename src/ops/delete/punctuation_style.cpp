@@ -1,6 +1,5 @@
 #include "ops/delete/punctuation_style.h"
 
-#include "platform/form.h"
 #include "text/text.h"
 
 namespace {
@@ -23,15 +22,4 @@ std::string ConvertPunctuation(std::string_view text, PunctuationStyle style) {
                        : ReplaceText(result, pair.chinese, pair.english, 1, -1);
   }
   return result;
-}
-
-void PunctuationStyleChosen(AppState& app) {
-  Form& form = app.form;
-  const int chosen = form.Selection(Ctl::PunctuationStyleCombo);
-  if (chosen < 0 || chosen > static_cast<int>(PunctuationStyle::Bilibili)) return;
-  const auto style = static_cast<PunctuationStyle>(chosen);
-  for (Ctl box :
-       {Ctl::DeleteBetweenFromEdit, Ctl::DeleteBetweenToEdit, Ctl::DeleteOccurrencesTextEdit}) {
-    form.SetText(box, ConvertPunctuation(form.Text(box), style));
-  }
 }

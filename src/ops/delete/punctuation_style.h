@@ -5,11 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "pipeline/app_state.h"
-
 enum class PunctuationStyle { English, Chinese, Bilibili };  // the combo box's items, in order
 
 std::string ConvertPunctuation(std::string_view text, PunctuationStyle style);
-
-// An entry chosen from `PunctuationStyleCombo`'s list.
-void PunctuationStyleChosen(AppState& app);

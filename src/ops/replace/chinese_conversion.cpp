@@ -5,13 +5,9 @@
 
 #include "ops/replace/chinese_table.h"
 #include "pipeline/messages.h"
-#include "platform/form.h"
 #include "text/text.h"
 
 namespace {
-
-const std::string kToSimplifiedCaption = "繁转简";
-const std::string kToTraditionalCaption = "简转繁";
 
 // Texts that every working mapping converts, one for each direction.
 std::string Probe(ConversionDirection direction) {
@@ -89,27 +85,14 @@ std::string ConvertChineseName(const RenameItem& item, const ChineseConverter& c
   return converted == item.name ? std::string() : converted;
 }
 
-void ToSimplifiedChosen(AppState& app) {
-  app.form.SetChecked(Ctl::ToSimplifiedRadio, true);
-  app.form.SetChecked(Ctl::ToTraditionalRadio, false);
-  app.form.SetText(Ctl::ConvertChineseButton, kToSimplifiedCaption);
-}
-
-void ToTraditionalChosen(AppState& app) {
-  app.form.SetChecked(Ctl::ToTraditionalRadio, true);
-  app.form.SetChecked(Ctl::ToSimplifiedRadio, false);
-  app.form.SetText(Ctl::ConvertChineseButton, kToTraditionalCaption);
-}
-
-void ConvertChineseClicked(AppState& app) {
-  const ConversionDirection direction = app.form.Checked(Ctl::ToSimplifiedRadio)
-                                            ? ConversionDirection::ToSimplified
-                                            : ConversionDirection::ToTraditional;
-  const ChineseConverter convert(direction, app.chineseMapping);
+RenameOperation ConvertChineseOperation(ConversionDirection direction,
+                                        const PlatformChineseMapping& platform) {
   RenameOperation op;
-  op.rule = [&](const RenameItem& item) { return ConvertChineseName(item, convert); };
+  op.rule = [convert = ChineseConverter(direction, platform)](const RenameItem& item) {
+    return ConvertChineseName(item, convert);
+  };
   op.report = [](int renamed, bool) {
     return std::optional<Message>(messages::RenamedCount(renamed, Icon::None, "个文件被改名"));
   };
-  RunRenamePipeline(app, op);
+  return op;
 }

@@ -27,14 +27,13 @@ class ChineseConverter {
 
  private:
   ConversionDirection direction_;
-  const PlatformChineseMapping& platform_;
+  PlatformChineseMapping platform_;
   bool usePlatform_ = false;
 };
 
 // The whole name converted, or the empty text when no character changes.
 std::string ConvertChineseName(const RenameItem& item, const ChineseConverter& convert);
 
-// The radio pair: selects the clicked direction and names it on the button.
-void ToSimplifiedChosen(AppState& app);
-void ToTraditionalChosen(AppState& app);
-void ConvertChineseClicked(AppState& app);
+// The record of "繁转简" / "简转繁", with the system's mapping when it truly converts.
+RenameOperation ConvertChineseOperation(ConversionDirection direction,
+                                        const PlatformChineseMapping& platform);

@@ -30,12 +30,12 @@ std::string NumeralToDigits(const std::string& name) {
   return {};
 }
 
-void ChineseNumeralsClicked(AppState& app) {
+RenameOperation ChineseNumeralsOperation() {
   RenameOperation op;
   op.rule = [](const RenameItem& item) { return NumeralToDigits(item.name); };
   op.report = [](int renamed, bool) {
     return std::optional<Message>(
         messages::Plain("总共更改" + std::to_string(renamed) + "个", "更名数量"));
   };
-  RunRenamePipeline(app, op);
+  return op;
 }

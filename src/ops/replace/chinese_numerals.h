@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "pipeline/app_state.h"
+#include "pipeline/rename_pipeline.h"
 
 // Tries 一, 二, ... 十 in that order; the first whose first occurrence starts within bytes
 // 1 to 8 is replaced there by its digits. The empty text when none does.
 std::string NumeralToDigits(const std::string& name);
 
-void ChineseNumeralsClicked(AppState& app);
+RenameOperation ChineseNumeralsOperation();

@@ -30,7 +30,7 @@ std::string PadLeadingNumber(const std::string& name, int width) {
   return padded;
 }
 
-void PadNumberClicked(AppState& app) {
+RenameOperation PadNumberOperation() {
   RenameOperation op;
   op.rule = [](const RenameItem& item) {
     return PadLeadingNumber(item.name, PadWidthFor(item.count));
@@ -40,5 +40,5 @@ void PadNumberClicked(AppState& app) {
     return std::optional<Message>(
         messages::Info(folders ? count + "个文件被更名" : "改了" + count + "个", "修改成果如下"));
   };
-  RunRenamePipeline(app, op);
+  return op;
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "pipeline/app_state.h"
+#include "pipeline/rename_pipeline.h"
 
 // 2 for a listing of fewer than 100 items, 3 from 100 on.
 int PadWidthFor(int count);
@@ -13,4 +13,4 @@ int PadWidthFor(int count);
 // has `width` digits (at most three are looked at).
 std::string PadLeadingNumber(const std::string& name, int width);
 
-void PadNumberClicked(AppState& app);
+RenameOperation PadNumberOperation();

@@ -5,7 +5,6 @@
 #include "ops/name_part.h"
 #include "pipeline/messages.h"
 #include "pipeline/rename_pipeline.h"
-#include "platform/form.h"
 #include "text/text.h"
 
 namespace {
@@ -62,16 +61,7 @@ std::string ReplaceInName(std::string_view part, const TextReplacement& replacem
   return result == part ? std::string() : result;
 }
 
-void ReplaceAllClicked(AppState& app) {
-  const Form& form = app.form;
-  const std::string countText = form.Text(Ctl::ReplaceCountEdit);
-  TextReplacement replacement;
-  replacement.sought = form.Text(Ctl::ReplaceSoughtEdit);
-  replacement.replacement = form.Text(Ctl::ReplaceReplacementEdit);
-  replacement.count = countText.empty() ? 1 : ReadInteger(countText);
-  replacement.afterNumberOnly = !form.Checked(Ctl::ReplaceAnywhereRadio);
-  replacement.fromRight = form.Checked(Ctl::ReplaceFromRightRadio);
-
+RenameOperation ReplaceTextOperation(const TextReplacement& replacement, bool countTyped) {
   RenameOperation op;
   op.checks = {
       FolderChosenCheck(messages::Info(messages::kNoFolder, messages::kHint)),
@@ -80,11 +70,11 @@ void ReplaceAllClicked(AppState& app) {
       NotRootCheck(),
       InputCheck(HasIllegalNameCharacter(replacement.replacement),
                  messages::Plain("不能改成这个东西")),
-      InputCheck(!countText.empty() && replacement.count == 0,
+      InputCheck(countTyped && replacement.count == 0,
                  messages::Info("替换次数没写对，请重新再写！", "提醒：")),
   };
   op.confirmation = confirm::BeforeListing();
-  op.rule = [&](const RenameItem& item) {
+  op.rule = [replacement](const RenameItem& item) {
     return WithExtension(item, ReplaceInName(item.stem, replacement));
   };
   op.report = [](int renamed, bool folders) -> std::optional<Message> {
@@ -92,5 +82,5 @@ void ReplaceAllClicked(AppState& app) {
     return messages::Plain((folders ? "成功改了" : "成功改名") + std::to_string(renamed) + "个",
                            messages::kHint);
   };
-  RunRenamePipeline(app, op);
+  return op;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "pipeline/app_state.h"
+#include "pipeline/rename_pipeline.h"
 
 struct TextReplacement {
   std::string sought, replacement;
@@ -21,4 +21,6 @@ bool HasIllegalNameCharacter(std::string_view text);
 // nothing left).
 std::string ReplaceInName(std::string_view part, const TextReplacement& replacement);
 
-void ReplaceAllClicked(AppState& app);
+// The record of "全部替换". `countTyped`: the count box held a text; one that reads as 0 is
+// refused.
+RenameOperation ReplaceTextOperation(const TextReplacement& replacement, bool countTyped);
