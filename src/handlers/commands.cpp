@@ -1,6 +1,9 @@
 #include "handlers/commands.h"
 
+#include "handlers/execute_undo_handlers.h"
 #include "handlers/extension_boxes.h"
+#include "handlers/name_file_handlers.h"
+#include "handlers/name_list_handlers.h"
 #include "handlers/preview_toggle.h"
 #include "handlers/target_folder.h"
 #include "handlers/test_items.h"
@@ -21,9 +24,6 @@
 #include "ops/replace/chinese_numerals.h"
 #include "ops/replace/pad_number.h"
 #include "ops/replace/replace_text.h"
-#include "pipeline/execute_undo.h"
-#include "pipeline/name_file.h"
-#include "pipeline/name_list.h"
 
 namespace {
 
