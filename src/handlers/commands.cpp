@@ -2,16 +2,16 @@
 
 #include "handlers/add_page.h"
 #include "handlers/delete_page.h"
+#include "handlers/execute_undo_handlers.h"
 #include "handlers/extension_boxes.h"
+#include "handlers/name_file_handlers.h"
+#include "handlers/name_list_handlers.h"
 #include "handlers/option_pairs.h"
 #include "handlers/preview_toggle.h"
 #include "handlers/replace_page.h"
 #include "handlers/target_folder.h"
 #include "handlers/test_items.h"
 #include "handlers/window_options.h"
-#include "pipeline/execute_undo.h"
-#include "pipeline/name_file.h"
-#include "pipeline/name_list.h"
 
 namespace {
 

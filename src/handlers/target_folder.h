@@ -5,10 +5,6 @@
 
 #include "pipeline/app_state.h"
 
-// The folder part of a path, with its trailing "\"; a path ending with "\" loses that one
-// first, so a dropped folder gives the folder that holds it. Empty when no "\" is left.
-std::string ContainingFolder(const std::string& path);
-
 // "手动读取": the folder-browse dialog, then the folder's items into the name list.
 void ChooseFolderClicked(AppState& app);
 // One dropped item: its containing folder becomes the target folder and fills the list.

@@ -3,7 +3,6 @@
 #include "listing/names.h"
 #include "listing/natural_order.h"
 #include "platform/file_system.h"
-#include "platform/form.h"
 
 namespace {
 
@@ -13,14 +12,14 @@ void PrefixWith(const std::string& folder, std::vector<std::string>& names) {
 
 }  // namespace
 
-std::vector<std::string> EnumerateFiles(Form& form, FileSystem& files, const std::string& folder,
+std::vector<std::string> EnumerateFiles(FileSystem& files, const std::string& folder,
                                         const std::string& pattern, bool withPath,
-                                        bool naturalOrder) {
+                                        bool naturalOrder, const std::function<void()>& afterEach) {
   const std::string dir = WithTrailingSlash(folder);
   std::vector<std::string> names;
   files.ListFiles(dir, pattern, [&](const std::string& name) {
     names.push_back(name);
-    form.PumpMessages();
+    if (afterEach) afterEach();
   });
   if (naturalOrder) SortNaturally(names);
   if (withPath) PrefixWith(dir, names);

@@ -1,7 +1,6 @@
 #include "listing/filters.h"
 
 #include "listing/names.h"
-#include "platform/form.h"
 
 namespace {
 constexpr char kAllFiles[] = "*.*";
@@ -13,19 +12,18 @@ std::string PatternFor(const std::string& text, int selection) {
   return text.find('.') == std::string::npos ? "*." + text : "*" + text;
 }
 
-std::string ExtensionPattern(const Form& form) {
-  return PatternFor(form.Text(Ctl::IncludeExtensionCombo),
-                    form.Selection(Ctl::IncludeExtensionCombo));
+bool ListsEveryFile(const std::string& pattern) {
+  return pattern == kAllFiles;
 }
 
 bool ExtensionSkip::Skips(const std::string& fileName) const {
   return active && ExtensionOf(fileName) == extension;
 }
 
-ExtensionSkip ReadExtensionSkip(const Form& form, bool anyPattern) {
+ExtensionSkip SkipFor(const std::string& pattern, const std::string& skipText, int skipSelection,
+                      bool anyPattern) {
   ExtensionSkip skip;
-  skip.active = (anyPattern || ExtensionPattern(form) == kAllFiles) &&
-                form.Selection(Ctl::SkipExtensionCombo) >= 0;
-  if (skip.active) skip.extension = form.Text(Ctl::SkipExtensionCombo);
+  skip.active = (anyPattern || ListsEveryFile(pattern)) && skipSelection >= 0;
+  if (skip.active) skip.extension = skipText;
   return skip;
 }

@@ -39,3 +39,13 @@ std::string WithTrailingSlash(std::string folder) {
   if (!EndsWithBackslash(folder)) folder += '\\';
   return folder;
 }
+
+std::string ContainingFolder(const std::string& path) {
+  std::string_view rest = path;
+  if (EndsWithBackslash(rest)) rest.remove_suffix(1);
+  size_t end = 0;  // just past the last "\" at a character boundary
+  for (size_t i = 0; i < rest.size(); i += CharLength(rest, i)) {
+    if (CharLength(rest, i) == 1 && rest[i] == '\\') end = i + 1;
+  }
+  return std::string(rest.substr(0, end));
+}

@@ -11,3 +11,6 @@ std::string FileNameOf(std::string_view path, bool withExtension);
 std::string ExtensionOf(std::string_view path);
 // `folder` with one trailing "\".
 std::string WithTrailingSlash(std::string folder);
+// The folder part of a path, with its trailing "\"; a path ending with "\" loses that one
+// first, so a folder's path gives the folder that holds it. Empty when no "\" is left.
+std::string ContainingFolder(const std::string& path);

@@ -1,19 +1,38 @@
-// "确认无误，执行吧" carries out the proposals of the name list; "撤回上一步" renames the items
-// of the last execution back. Undo works from the record of the renames that were done
+// The bookkeeping of "确认无误，执行吧" and "撤回上一步": which renames to do in what order, and
+// the record that undoes them. Undo works from the record of the renames that were done
 // (folder, old and new name), never from row positions, so a refilled, re-sorted or cleared
 // list cannot make it rename the wrong item.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "pipeline/app_state.h"
 
-// Renames every row from column 0 to its proposal in column 1. A row whose rename succeeds
-// shows its new name and loses its proposal; a row whose rename fails keeps both. Renames that
-// failed because the name was still taken by another row's item are tried again once that
-// item has moved, so chains such as a->b, b->c go through in any row order. The renames done
-// replace the undo record; a refused click, or one that renamed nothing, keeps the record of
-// the previous execution.
-void ExecuteClicked(AppState& app);
+class FileSystem;
 
-// Renames the recorded items back, last rename first, and shows each restored name in the row
-// that showed the new one. Entries that cannot be undone stay recorded; the others are dropped.
-void UndoClicked(AppState& app);
+// One row of the name list: the name it shows and the proposed new name.
+struct NameRow {
+  std::string name;
+  std::string proposal;
+};
+
+// Renames every row of `folder` that has both a name and a proposal. A row whose rename
+// succeeds (or whose proposal is its name) shows the new name and loses its proposal; a row
+// whose rename fails keeps both. Renames that failed because the name was still taken by
+// another row's item are tried again once that item has moved, the earliest row first, so
+// chains such as a->b, b->c go through in any row order. Returns the renames done, in order.
+std::vector<UndoEntry> ExecuteRenames(FileSystem& files, const std::string& folder,
+                                      std::vector<NameRow>& rows);
+
+// The folder of the first recorded rename made outside `folder` (compared as Windows does),
+// if any: undo is refused then.
+std::optional<std::string> OtherRecordedFolder(const std::vector<UndoEntry>& record,
+                                               const std::string& folder);
+
+// Renames the recorded items back, last rename first, and shows each restored name in the
+// first of `shownNames` that shows the new one. Returns the entries that could not be undone,
+// in their recorded order.
+std::vector<UndoEntry> UndoRenames(FileSystem& files, const std::vector<UndoEntry>& record,
+                                   std::vector<std::string>& shownNames);

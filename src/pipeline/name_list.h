@@ -1,15 +1,25 @@
-// The name list on the right of the main window: filling it from the target folder, copying a
-// clicked name and emptying it.
+// Filling the name list on the right of the main window from a folder.
 #pragma once
+
+#include <string>
 
 #include "pipeline/app_state.h"
 
-// Appends one row per item of the target folder: the files (in natural order, under both
-// extension filters) when "文件" is checked, else the sub-folders when "文件夹" is checked.
+// Where the two ways of filling the name list differ.
+struct NameListFilling {
+  // A chosen "跳过扩展名：" entry applies whatever "仅检索扩展名：" holds; otherwise only while
+  // that box lists every file.
+  bool skipWithAnyPattern = false;
+  // With both "文件" and "文件夹" checked the files are followed by the sub-folders; otherwise
+  // the files alone are listed then.
+  bool bothKinds = false;
+};
+
+// Appends one row per item of `folder`: the files (in natural order, under both extension
+// filters) when "文件" is checked, the sub-folders when "文件夹" is checked. The window keeps
+// answering while the folder is read; the rows are added without a redraw for each.
+void ListFolderItems(AppState& app, const std::string& folder, NameListFilling filling);
+
+// The target folder's items, as the list is refilled after the folder or a filter changed.
 // Does nothing without a folder; a folder of "\" is emptied. Callers empty the list first.
 void FillNameList(AppState& app);
-
-// The list clicked: the selected row's name goes to the clipboard.
-void NameListClicked(AppState& app);
-// "清空列表框": removes every row; columns and target folder stay.
-void ClearNameListClicked(AppState& app);

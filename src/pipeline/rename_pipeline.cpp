@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "listing/enumerate.h"
-#include "listing/filters.h"
 #include "listing/names.h"
+#include "pipeline/desktop_refusal.h"
 #include "pipeline/safe_rename.h"
 #include "pipeline/window_state.h"
 #include "platform/file_system.h"
@@ -130,9 +130,12 @@ bool Fails(const Check& check, const Form& form) {
 // Shows the box of the first failing check; false when one failed.
 bool PassChecks(Form& form, const std::vector<Check>& checks) {
   for (const Check& check : checks) {
+    if (check.kind == Check::Kind::NotOnDesktop) {
+      if (RefuseDesktopFolder(form)) return false;  // with the target folder emptied
+      continue;
+    }
     if (!Fails(check, form)) continue;
     form.Show(check.message);
-    if (check.kind == Check::Kind::NotOnDesktop) SetTargetFolder(form, "");
     return false;
   }
   return true;
@@ -161,8 +164,8 @@ RenameItem MakeItem(const std::string& name, int index, int count, bool folder) 
 std::vector<RenameItem> ListItems(AppState& app, const std::string& folder, bool files,
                                   bool naturalOrder) {
   const std::vector<std::string> names =
-      files ? EnumerateFiles(app.form, app.files, folder, ExtensionPattern(app.form), false,
-                             naturalOrder)
+      files ? EnumerateFiles(app.files, folder, ExtensionPattern(app.form), false, naturalOrder,
+                             [&] { app.form.PumpMessages(); })
             : EnumerateFolders(app.files, folder, false);
   const int n = static_cast<int>(names.size());
   std::vector<RenameItem> items;

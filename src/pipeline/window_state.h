@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "listing/filters.h"
 #include "platform/form.h"
 
 // The path label beside "手动读取"; empty or ending with "\".
@@ -25,4 +26,16 @@ inline bool FilesChecked(const Form& form) {
 }
 inline bool FoldersChecked(const Form& form) {
   return form.Checked(Ctl::FoldersCheck);
+}
+
+// The pattern read from the "仅检索扩展名：" combo box now.
+inline std::string ExtensionPattern(const Form& form) {
+  return PatternFor(form.Text(Ctl::IncludeExtensionCombo),
+                    form.Selection(Ctl::IncludeExtensionCombo));
+}
+// The `SkipExtension` test as the combo boxes set it now; `anyPattern` drops the
+// `IncludeExtension` condition.
+inline ExtensionSkip ReadExtensionSkip(const Form& form, bool anyPattern = false) {
+  return SkipFor(ExtensionPattern(form), form.Text(Ctl::SkipExtensionCombo),
+                 form.Selection(Ctl::SkipExtensionCombo), anyPattern);
 }

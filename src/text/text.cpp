@@ -4,10 +4,6 @@
 
 namespace {
 
-char FoldAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool MatchesAt(std::string_view text, size_t at, std::string_view sought, bool ignoreCase) {
   if (text.size() - at < sought.size()) return false;
   for (size_t k = 0; k < sought.size(); ++k) {
@@ -31,6 +27,13 @@ int Find(std::string_view text, std::string_view sought, bool last, bool ignoreC
 }
 
 }  // namespace
+
+std::string FoldAsciiLetters(std::string_view text) {
+  std::string folded(text);
+  for (size_t i = 0; i < folded.size(); i += CharLength(folded, i))
+    folded[i] = FoldAscii(folded[i]);
+  return folded;
+}
 
 bool EndsWithBackslash(std::string_view text) {
   size_t last = 0;

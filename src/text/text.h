@@ -17,6 +17,14 @@ inline size_t CharLength(std::string_view text, size_t index) {
   return IsLeadByte(text[index]) && index + 1 < text.size() ? 2 : 1;
 }
 
+// An ASCII capital as its small letter; every other byte as it is.
+constexpr char FoldAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+// A name as Windows compares it: ASCII letters folded, two-byte characters kept whole (a trail
+// byte in the range of the capitals is not a letter).
+std::string FoldAsciiLetters(std::string_view text);
+
 // Whether the last character is "\" (a trail byte 0x5C of a two-byte character is not).
 bool EndsWithBackslash(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "handlers/commands.h"
+#include "listing/extension_lists.h"
 #include "pipeline_fixture.h"
 
 using Strings = std::vector<std::string>;

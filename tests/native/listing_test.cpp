@@ -6,6 +6,7 @@
 #include "listing/filters.h"
 #include "listing/names.h"
 #include "listing/natural_order.h"
+#include "pipeline/window_state.h"
 
 using Names = std::vector<std::string>;
 
@@ -112,20 +113,21 @@ TEST(SkipExtension, NeedsAChosenEntryAndNoIncludeFilter) {
 }
 
 TEST(Enumerate, ListsFilesByPatternAndFoldersInFileSystemOrder) {
-  FakeForm form;
   FakeFileSystem fs;
+  int calls = 0;
+  const auto count = [&] { ++calls; };
   fs.AddFolder("D:\\d");
   for (const char* name : {"10.txt", "A.TXT", "2.txt", "b.doc"})
     fs.AddFile("D:\\d\\" + std::string(name));
   fs.AddFolder("D:\\d\\zeta");
   fs.AddFolder("D:\\d\\alpha");
   fs.AddFile("D:\\d\\zeta\\inner.txt");
-  EXPECT_EQ(EnumerateFiles(form, fs, "D:\\d", "*.txt", false, true),
+  EXPECT_EQ(EnumerateFiles(fs, "D:\\d", "*.txt", false, true, count),
             (Names{"2.txt", "10.txt", "A.TXT"}));
-  EXPECT_EQ(form.pumps, 3);  // the window is pumped after each file
-  EXPECT_EQ(EnumerateFiles(form, fs, "D:\\d\\", "*.*", true, false),
+  EXPECT_EQ(calls, 3);  // called after each file
+  EXPECT_EQ(EnumerateFiles(fs, "D:\\d\\", "*.*", true, false, count),
             (Names{"D:\\d\\10.txt", "D:\\d\\A.TXT", "D:\\d\\2.txt", "D:\\d\\b.doc"}));
   EXPECT_EQ(EnumerateFolders(fs, "D:\\d", false), (Names{"zeta", "alpha"}));
   EXPECT_EQ(EnumerateFolders(fs, "D:\\d\\", true), (Names{"D:\\d\\zeta", "D:\\d\\alpha"}));
-  EXPECT_TRUE(EnumerateFiles(form, fs, "D:\\missing", "*.*", false, true).empty());
+  EXPECT_TRUE(EnumerateFiles(fs, "D:\\missing", "*.*", false, true, {}).empty());
 }

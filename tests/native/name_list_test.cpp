@@ -48,6 +48,21 @@ TEST_F(NameListTest, FillListsFilesNaturallyUnderBothFiltersOrFolders) {
   EXPECT_EQ(form.RowCount(), 0);
 }
 
+// Both kinds checked at once (a check box clicked while a long listing runs): the refill lists
+// the files alone, the listing of a chosen folder adds the sub-folders after them.
+TEST_F(NameListTest, BothKindsCheckedListFoldersOnlyForAChosenFolder) {
+  AddFiles({"b.txt", "a.txt"});
+  AddFolders({"sub"});
+  form.SetChecked(Ctl::FilesCheck, true);
+  form.SetChecked(Ctl::FoldersCheck, true);
+  FillNameList(app);
+  EXPECT_EQ(form.Column(0), (Strings{"a.txt", "b.txt"}));
+
+  form.ClearRows();
+  ListFolderItems(app, kFolder, {.skipWithAnyPattern = true, .bothKinds = true});
+  EXPECT_EQ(form.Column(0), (Strings{"a.txt", "b.txt", "sub"}));
+}
+
 TEST_F(NameListTest, FillWithoutAFolderAddsNothingAndEmptiesARootSilently) {
   AddFiles({"a.txt"});
   form.SetRows({"kept"});

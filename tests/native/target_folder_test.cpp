@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "handlers/commands.h"
+#include "listing/names.h"
 #include "pipeline/messages.h"
 #include "pipeline_fixture.h"
 

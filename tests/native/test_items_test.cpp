@@ -4,6 +4,7 @@
 
 #include "handlers/commands.h"
 #include "pipeline/messages.h"
+#include "pipeline/test_items.h"
 #include "pipeline_fixture.h"
 
 using Strings = std::vector<std::string>;

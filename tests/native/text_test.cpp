@@ -113,3 +113,16 @@ TEST(EndsWithBackslash, IgnoresATrailByte5C) {
   EXPECT_TRUE(EndsWithBackslash("D:\\\x80\\"));  // "€" is one byte
   EXPECT_TRUE(EndsWithBackslash("D:\\\xFF\\"));
 }
+
+TEST(FoldAsciiLetters, FoldsCapitalsButNotTrailBytes) {
+  struct {
+    std::string text, folded;
+  } cases[] = {
+      {"ABC.Txt", "abc.txt"},
+      {"\x81\x41Z", "\x81\x41z"},  // 0x41 after a lead byte is part of its character
+      {"\xD6\xD0\xCE\xC4", "\xD6\xD0\xCE\xC4"},
+      {"A\x81", "a\x81"},  // a lead byte at the end stands alone
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FoldAsciiLetters(c.text), c.folded) << c.text;
+}

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "handlers/extension_boxes.h"
+#include "listing/extension_lists.h"
 #include "platform/main_window_layout.h"
 #include "window_fixture.h"
 

@@ -1,0 +1,93 @@
+#include "handlers/execute_undo_handlers.h"
+
+#include <string>
+#include <vector>
+
+#include "pipeline/execute_undo.h"
+#include "pipeline/messages.h"
+#include "pipeline/window_state.h"
+#include "platform/form.h"
+
+namespace {
+
+const std::string kReminder = "提醒：";
+
+Message Reminder(const std::string& text) {
+  return messages::Info(text, kReminder);
+}
+
+// False with a box when there is no folder to rename in; a folder of "\" is emptied.
+bool HasFolder(Form& form) {
+  const std::string folder = TargetFolder(form);
+  if (!folder.empty() && folder != "\\") return true;
+  form.Show(Reminder("路径都是空的，改什么？请选择路径"));
+  if (!folder.empty()) SetTargetFolder(form, "");
+  return false;
+}
+
+// The three refusals of an execution whose rows and proposals do not pair up.
+bool ProposalsComplete(Form& form) {
+  int names = 0, proposals = 0;
+  for (int row = 0; row < form.RowCount(); ++row) {
+    if (!form.Cell(row, 0).empty()) ++names;
+    if (!form.Cell(row, 1).empty()) ++proposals;
+  }
+  if (proposals == 0) {
+    form.Show(Reminder("开了预览界面以后，必须先预览，\r\n请重新点左边的按钮进行预览！"));
+    return false;
+  }
+  if (names == 0) {
+    form.Show(Reminder("没有发生任何变化。\r\n请仔细排查问题，重新操作!"));
+    return false;
+  }
+  if (names != proposals) {
+    form.Show(
+        Reminder("上一步的文件名和预览文件名的个数不相等，不予执行,\r\n请仔细排查问题，重新操作!"));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ExecuteClicked(AppState& app) {
+  Form& form = app.form;
+  if (!ProposalsComplete(form) || !HasFolder(form)) return;
+  std::vector<NameRow> rows;
+  for (int row = 0; row < form.RowCount(); ++row)
+    rows.push_back({form.Cell(row, 0), form.Cell(row, 1)});
+  const std::vector<NameRow> before = rows;
+  std::vector<UndoEntry> done = ExecuteRenames(app.files, TargetFolder(form), rows);
+
+  ListRedrawPause pause(form);
+  for (size_t row = 0; row < rows.size(); ++row) {
+    if (rows[row].name == before[row].name && rows[row].proposal == before[row].proposal) continue;
+    form.SetCell(static_cast<int>(row), 0, rows[row].name);
+    form.SetCell(static_cast<int>(row), 1, rows[row].proposal);
+  }
+  // An execute whose renames all fail must not take away the way back.
+  if (!done.empty()) app.undo = std::move(done);
+}
+
+void UndoClicked(AppState& app) {
+  Form& form = app.form;
+  if (!HasFolder(form)) return;
+  if (app.undo.empty()) {
+    form.Show(Reminder("你都没改过，撤什么？"));
+    return;
+  }
+  if (auto other = OtherRecordedFolder(app.undo, TargetFolder(form))) {
+    form.Show(
+        Reminder("现在的路径不是上一步执行时的路径，不予撤回。\r\n上一步执行时的路径：" + *other));
+    return;
+  }
+  std::vector<std::string> names;
+  for (int row = 0; row < form.RowCount(); ++row) names.push_back(form.Cell(row, 0));
+  const std::vector<std::string> before = names;
+  app.undo = UndoRenames(app.files, app.undo, names);
+
+  ListRedrawPause pause(form);
+  for (size_t row = 0; row < names.size(); ++row) {
+    if (names[row] != before[row]) form.SetCell(static_cast<int>(row), 0, names[row]);
+  }
+}
