@@ -2,6 +2,7 @@
 // own texts so that a changed text shows up as a failure.
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "platform/form.h"
@@ -24,3 +25,10 @@ inline const Message kPreviewNotice = Info(
     "提示");
 
 }  // namespace expected
+
+// Failures show a box's texts (code page 936 bytes) and kind, not its bytes in memory.
+inline void PrintTo(const Message& box, std::ostream* out) {
+  *out << "{\"" << box.text << "\", \"" << box.title << "\", "
+       << (box.icon == Icon::Information ? "info" : "plain") << ", "
+       << (box.buttons == Buttons::OkCancel ? "ok/cancel" : "ok") << "}";
+}

@@ -3,6 +3,8 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <algorithm>
+
 #include "expected_boxes.h"
 #include "platform/main_window_layout.h"
 
@@ -80,8 +82,71 @@ void WindowTest::ExpectFolder(const std::vector<std::string>& names) {
 }
 
 void WindowTest::ExpectPreviewOnly(const std::vector<std::string>& proposals,
-                                   const std::vector<std::string>& names) {
+                                   const std::vector<std::string>& names,
+                                   const std::vector<Message>& shown) {
   EXPECT_EQ(Column(1), proposals);
-  EXPECT_EQ(boxes.shown, (std::vector<Message>{expected::kPreviewNotice}));
+  EXPECT_EQ(boxes.shown, shown);
   ExpectFolder(names);
+}
+
+void OperationTableTest::Apply(const std::vector<Input>& inputs) {
+  for (const Input& input : inputs) {
+    switch (input.kind) {
+      case Input::Kind::Text:
+        SetText(input.control, input.text);
+        break;
+      case Input::Kind::Typed:
+        Type(input.control, input.text);
+        break;
+      case Input::Kind::Chosen:
+        Choose(input.control, input.index);
+        break;
+      case Input::Kind::Clicked:
+        Click(input.control);
+        break;
+    }
+  }
+}
+
+void OperationTableTest::MakeItems() {
+  for (const Item& item : GetParam().items) {
+    if (item.isFolder)
+      folder.AddFolder(item.name);
+    else
+      folder.AddFile(item.name, item.name);
+  }
+}
+
+void OperationTableTest::RunDirect() {
+  const OperationRow& row = GetParam();
+  ASSERT_EQ(row.direct.size(), row.items.size()) << "a name after the run for every item";
+  MakeItems();
+  UseFolder();
+  Apply(row.inputs);
+  Click(row.button);
+  std::vector<std::string> sorted = row.direct;
+  std::sort(sorted.begin(), sorted.end());
+  ExpectFolder(sorted);
+  // Each file ends under its own expected name, not another file's.
+  for (size_t i = 0; i < row.items.size(); ++i) {
+    if (!row.items[i].isFolder) {
+      EXPECT_EQ(folder.Content(row.direct[i]), row.items[i].name) << row.direct[i];
+    }
+  }
+  EXPECT_EQ(boxes.shown, row.directBoxes);
+}
+
+void OperationTableTest::RunPreview() {
+  const OperationRow& row = GetParam();
+  MakeItems();
+  // Set before the preview is on, so that the list shows the chosen kind of item.
+  UseFolder();
+  Apply(row.inputs);
+  PreviewOn();
+  std::vector<std::string> names;
+  for (const Item& item : row.items) names.push_back(item.name);
+  EXPECT_EQ(Column(0), names) << "the items in the list's order";
+  Click(row.button);
+  std::sort(names.begin(), names.end());
+  ExpectPreviewOnly(row.proposals, names, row.previewBoxes);
 }

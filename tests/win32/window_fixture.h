@@ -15,6 +15,7 @@
 
 #include "app/main_window_win32.h"
 #include "box_answerer.h"
+#include "expected_boxes.h"
 #include "platform/win32/win32_file_system.h"
 #include "temp_folder.h"
 
@@ -50,13 +51,79 @@ class WindowTest : public ::testing::Test {
   void Pump();
   // The folder holds exactly `names` (in sorted order) and every item kept its content.
   void ExpectFolder(const std::vector<std::string>& names);
-  // A preview run: the list proposes `proposals`, the notice was the only box, and the folder
-  // still holds `names`, untouched.
+  // A preview run: the list proposes `proposals`, `shown` were the only boxes (the notice
+  // unless the operation asks otherwise), and the folder still holds `names`, untouched.
   void ExpectPreviewOnly(const std::vector<std::string>& proposals,
-                         const std::vector<std::string>& names);
+                         const std::vector<std::string>& names,
+                         const std::vector<Message>& shown = {expected::kPreviewNotice});
 
   TempFolder folder;
   Win32FileSystem files;
   BoxAnswerer boxes;
   std::unique_ptr<MainWindow> window;
+};
+
+// One input of an operation row: a text set into an edit box, a text typed into a combo box,
+// a combo box entry chosen, or a click on a radio button or check box.
+struct Input {
+  enum class Kind { Text, Typed, Chosen, Clicked };
+  Kind kind;
+  Ctl control;
+  std::string text;
+  int index = 0;
+};
+inline Input Text(Ctl edit, std::string text) {
+  return {Input::Kind::Text, edit, text};
+}
+inline Input Typed(Ctl combo, std::string text) {
+  return {Input::Kind::Typed, combo, text};
+}
+inline Input Chosen(Ctl combo, int index) {
+  return {Input::Kind::Chosen, combo, "", index};
+}
+inline Input Clicked(Ctl box) {
+  return {Input::Kind::Clicked, box, ""};
+}
+
+// An item made for a row: a file whose content is its own name, or a folder.
+struct Item {
+  Item(const char* file) : name(file) {}
+  std::string name;
+  bool isFolder = false;
+};
+inline Item SubFolder(const char* name) {
+  Item item(name);
+  item.isFolder = true;
+  return item;
+}
+
+// One operation as the user runs it: the inputs, then the button, over `items` (listed in the
+// list's order). Run directly, item i ends named `direct[i]` and `directBoxes` are shown; run in
+// preview, the list proposes `proposals` and only `previewBoxes` are shown.
+struct OperationRow {
+  const char* name;
+  Ctl button;
+  std::vector<Input> inputs;
+  std::vector<Item> items;
+  std::vector<std::string> direct;
+  std::vector<std::string> proposals;
+  std::vector<Message> directBoxes;
+  std::vector<Message> previewBoxes = {expected::kPreviewNotice};
+};
+// Failures name the row, not its bytes.
+inline void PrintTo(const OperationRow& row, std::ostream* out) {
+  *out << row.name;
+}
+inline std::string RowName(const ::testing::TestParamInfo<OperationRow>& info) {
+  return info.param.name;
+}
+
+// Runs each row of a table once on a fresh folder directly and once in preview; each file of
+// operations derives its own suite from it.
+class OperationTableTest : public WindowTest, public ::testing::WithParamInterface<OperationRow> {
+ protected:
+  void Apply(const std::vector<Input>& inputs);
+  void MakeItems();
+  void RunDirect();
+  void RunPreview();
 };
