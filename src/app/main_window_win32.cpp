@@ -3,11 +3,11 @@
 #include <commctrl.h>
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "app/skin_library_win32.h"
 #include "app/thanks_window_win32.h"
-#include "app/window_class_win32.h"
 #include "handlers/commands.h"
 #include "handlers/default_state.h"
 #include "platform/main_window_layout.h"
@@ -24,8 +24,29 @@ int IdOf(Ctl name) {
   return kFirstControlId + static_cast<int>(name);
 }
 
-bool IsControlId(int id) {
-  return id >= kFirstControlId && id < kFirstControlId + static_cast<int>(Ctl::Count);
+// The control of a child window identifier; nothing for an identifier that is not one.
+std::optional<Ctl> ControlOf(int id) {
+  if (id < kFirstControlId || id >= kFirstControlId + static_cast<int>(Ctl::Count)) {
+    return std::nullopt;
+  }
+  return static_cast<Ctl>(id - kFirstControlId);
+}
+
+// The command table's event of a WM_COMMAND notification code.
+std::optional<Event> EventOf(int code) {
+  switch (code) {
+    case BN_CLICKED:
+      return Event::Clicked;
+    case CBN_SELCHANGE:
+      return Event::Chosen;
+    case CBN_EDITCHANGE:
+      return Event::TextChanged;
+    case CBN_DROPDOWN:
+      return Event::DropDown;
+    case EN_SETFOCUS:
+      return Event::FocusGained;
+  }
+  return std::nullopt;
 }
 
 // Fonts by height, weight and face, shared by every control and kept for the process.
@@ -136,28 +157,27 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, FileSystem& f
   if (!registered) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
-    RegisterWindowClass(kClassName, Procedure, instance);
+    Register(kClassName, instance);
     registered = true;
   }
   std::unique_ptr<MainWindow> self(new MainWindow(files, quitOnClose));
-  const int x = (GetSystemMetrics(SM_CXSCREEN) - kMainWindowWidth) / 2;
-  const int y = (GetSystemMetrics(SM_CYSCREEN) - kMainWindowHeight) / 2;
-  CreateWindowExA(WS_EX_TOPMOST | WS_EX_APPWINDOW, kClassName, kMainWindowTitle,
-                  WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, x, y, kMainWindowWidth,
-                  kMainWindowHeight, nullptr, nullptr, instance, self.get());
-  if (!self->window_) return nullptr;
-  self->OnCreated();
-  ShowWindow(self->window_, SW_SHOW);
-  UpdateWindow(self->window_);
+  if (!self->CreateCentred(WS_EX_TOPMOST | WS_EX_APPWINDOW, kClassName, kMainWindowTitle,
+                           WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                           kMainWindowWidth, kMainWindowHeight, nullptr, instance)) {
+    return nullptr;
+  }
+  self->RunCreationSteps();
+  ShowWindow(self->Handle(), SW_SHOW);
+  UpdateWindow(self->Handle());
   return self;
 }
 
 MainWindow::~MainWindow() {
-  if (window_) DestroyWindow(window_);
+  if (Handle()) DestroyWindow(Handle());
 }
 
 void MainWindow::CreateControls() {
-  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window_, GWLP_HINSTANCE));
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(Handle(), GWLP_HINSTANCE));
   for (const ControlSpec& entry : MainWindowLayout()) {
     const WindowClass windowClass = ClassFor(entry.kind);
     const POINT origin = OriginOf(entry.name);
@@ -167,7 +187,7 @@ void MainWindow::CreateControls() {
     HWND control = CreateWindowExA(
         exStyle, windowClass.className, text, WS_CHILD | WS_CLIPSIBLINGS | windowClass.style,
         origin.x + entry.place.x, origin.y + entry.place.y, entry.place.width,
-        entry.place.height + (combo ? kComboListHeight : 0), window_,
+        entry.place.height + (combo ? kComboListHeight : 0), Handle(),
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(entry.name))), instance, nullptr);
     controls_[static_cast<size_t>(entry.name)] = control;
     const char* face = entry.kind == ControlKind::Tab ? "SimSun" : "微软雅黑";
@@ -207,24 +227,20 @@ void MainWindow::CreateControls() {
   ShowPage(0);
 }
 
-void MainWindow::OnCreated() {
-  form_ = std::make_unique<Win32Form>(window_, controls_, OriginOf);
+void MainWindow::RunCreationSteps() {
+  form_ = std::make_unique<Win32Form>(Handle(), controls_, OriginOf,
+                                      [this] { OpenThanksWindow(Handle()); });
   state_ = std::make_unique<AppState>(AppState{*form_, files_, {}});
   state_->chineseMapping = SystemChineseMapping;
-  form_->InsertColumn(0, "最开始的文件名", 380);
+  form_->InsertColumn(0, "最开始的文件名", kNameListColumnWidth);
   // What the layout itself sets: the first-occurrence boxes and the first punctuation style.
   form_->SetChecked(Ctl::DeleteBetweenFromFirstCheck, true);
   form_->SetChecked(Ctl::DeleteBetweenToFirstCheck, true);
   form_->SetSelection(Ctl::PunctuationStyleCombo, 0);
   // Creation steps: drop registration, skin, then the default states.
-  dropTarget_.Register(window_, [this](const std::string& path) { DispatchDrop(*state_, path); });
+  dropTarget_.Register(Handle(), [this](const std::string& path) { DispatchDrop(*state_, path); });
   AttachSkin();
   ApplyDefaultState(*form_);
-}
-
-void MainWindow::OnDestroy() {
-  dropTarget_.Unregister();
-  DetachSkin();
 }
 
 int MainWindow::Page() const {
@@ -239,109 +255,89 @@ void MainWindow::ShowPage(int page) {
   // Group boxes do not paint their inside: repaint the page so no hidden control shows through.
   RECT pageArea;
   GetWindowRect(Control(Ctl::PageTabs), &pageArea);
-  MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&pageArea), 2);
-  RedrawWindow(window_, &pageArea, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&pageArea), 2);
+  RedrawWindow(Handle(), &pageArea, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (!self) return DefWindowProcA(window, message, wParam, lParam);
-  LRESULT result = self->Handle(message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-    self->window_ = nullptr;
-  }
-  return result;
-}
-
-LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
-      CreateControls();
-      return 0;
-    case WM_COMMAND: {
-      const int id = LOWORD(wParam);
-      if (!IsControlId(id) || !state_) break;
-      const auto name = static_cast<Ctl>(id - kFirstControlId);
-      switch (HIWORD(wParam)) {
-        case BN_CLICKED:
-          if (name == Ctl::ThanksButton) RunAlone(*state_, [this] { OpenThanksWindow(window_); });
-          Dispatch(*state_, name, Event::Clicked);
-          break;
-        case CBN_SELCHANGE:
-          Dispatch(*state_, name, Event::Chosen);
-          break;
-        case CBN_EDITCHANGE:
-          Dispatch(*state_, name, Event::TextChanged);
-          break;
-        case CBN_DROPDOWN:
-          Dispatch(*state_, name, Event::DropDown);
-          break;
-        case EN_SETFOCUS:
-          Dispatch(*state_, name, Event::FocusGained);
-          break;
-      }
-      return 0;
-    }
-    case WM_NOTIFY: {
-      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-      if (!state_) break;
-      // TRUE: emptying the list need not announce every row it deletes.
-      if (header->hwndFrom == Control(Ctl::NameList) && header->code == LVN_DELETEALLITEMS) {
-        return TRUE;
-      }
-      if (header->hwndFrom == Control(Ctl::NameList) && header->code == NM_CLICK) {
-        Dispatch(*state_, Ctl::NameList, Event::Clicked);
-      } else if (header->hwndFrom == Control(Ctl::PageTabs) && header->code == TCN_SELCHANGE) {
-        ShowPage(Page());
-      }
-      return 0;
-    }
-    case WM_CTLCOLORSTATIC: {
-      HDC dc = reinterpret_cast<HDC>(wParam);
-      const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
-      if (IsControlId(id)) {
-        const ControlSpec* entry = FindSpec(static_cast<Ctl>(id - kFirstControlId));
-        if (entry && entry->kind == ControlKind::TransparentLabel) {
-          SetBkMode(dc, TRANSPARENT);
-          return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
-        }
-      }
-      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-    }
-    case WM_CTLCOLOREDIT: {
-      HDC dc = reinterpret_cast<HDC>(wParam);
-      const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
-      if (IsControlId(id) && form_) {
-        const int colour = form_->TextColour(static_cast<Ctl>(id - kFirstControlId));
-        if (colour >= 0) SetTextColor(dc, static_cast<COLORREF>(colour));
-      }
-      SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-    }
-    case WM_DRAWITEM: {
-      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (item->CtlID == static_cast<UINT>(IdOf(Ctl::ThanksButton))) {
-        DrawPictureButton(*item);
-        return TRUE;
-      }
-      break;
-    }
-    case WM_NCHITTEST: {
-      // Any free point of the client area moves the window like its title bar.
-      LRESULT hit = DefWindowProcA(window_, message, wParam, lParam);
-      return hit == HTCLIENT ? HTCAPTION : hit;
-    }
+      return OnCreate();
+    case WM_COMMAND:
+      return OnCommand(LOWORD(wParam), HIWORD(wParam));
+    case WM_NOTIFY:
+      return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+    case WM_CTLCOLORSTATIC:
+      return OnCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_CTLCOLOREDIT:
+      return OnCtlColorEdit(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_DRAWITEM:
+      return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
     case WM_DESTROY:
-      OnDestroy();
-      if (quitOnClose_) PostQuitMessage(0);
-      return 0;
+      return OnDestroy();
   }
-  return DefWindowProcA(window_, message, wParam, lParam);
+  return std::nullopt;
+}
+
+LRESULT MainWindow::OnCreate() {
+  CreateControls();
+  return 0;
+}
+
+// Every event of a control goes through the command table, which ignores it while another
+// handler runs. Events that come before the creation steps have set up the state are dropped.
+std::optional<LRESULT> MainWindow::OnCommand(int id, int code) {
+  const std::optional<Ctl> control = ControlOf(id);
+  if (!control || !state_) return std::nullopt;
+  if (const std::optional<Event> event = EventOf(code)) Dispatch(*state_, *control, *event);
+  return 0;
+}
+
+std::optional<LRESULT> MainWindow::OnNotify(const NMHDR& header) {
+  if (!state_) return std::nullopt;
+  const bool fromList = header.hwndFrom == Control(Ctl::NameList);
+  // TRUE: emptying the list need not announce every row it deletes.
+  if (fromList && header.code == LVN_DELETEALLITEMS) return TRUE;
+  if (fromList && header.code == NM_CLICK) {
+    Dispatch(*state_, Ctl::NameList, Event::Clicked);
+  } else if (header.hwndFrom == Control(Ctl::PageTabs) && header.code == TCN_SELCHANGE) {
+    ShowPage(Page());
+  }
+  return 0;
+}
+
+LRESULT MainWindow::OnCtlColorStatic(HDC dc, HWND control) {
+  if (const std::optional<Ctl> name = ControlOf(GetDlgCtrlID(control))) {
+    const ControlSpec* entry = FindSpec(*name);
+    if (entry && entry->kind == ControlKind::TransparentLabel) {
+      SetBkMode(dc, TRANSPARENT);
+      return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+    }
+  }
+  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+// Edit boxes draw their text in the colour the handlers set (the grey of a hint).
+LRESULT MainWindow::OnCtlColorEdit(HDC dc, HWND control) {
+  const std::optional<Ctl> name = ControlOf(GetDlgCtrlID(control));
+  if (name && form_) {
+    const int colour = form_->TextColour(*name);
+    if (colour >= 0) SetTextColor(dc, static_cast<COLORREF>(colour));
+  }
+  SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+}
+
+std::optional<LRESULT> MainWindow::OnDrawItem(const DRAWITEMSTRUCT& item) {
+  if (item.CtlID != static_cast<UINT>(IdOf(Ctl::ThanksButton))) return std::nullopt;
+  DrawPictureButton(item);
+  return TRUE;
+}
+
+LRESULT MainWindow::OnDestroy() {
+  dropTarget_.Unregister();
+  DetachSkin();
+  if (quitOnClose_) PostQuitMessage(0);
+  return 0;
 }

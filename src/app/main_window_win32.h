@@ -6,23 +6,22 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
+#include "app/base_window_win32.h"
 #include "app/drop_target_win32.h"
 #include "pipeline/app_state.h"
 #include "platform/form.h"
 #include "platform/win32/win32_form.h"
 
-class MainWindow {
+class MainWindow : public BaseWindow {
  public:
   // Creates and shows the window with every control in its default state. With
   // `quitOnClose` closing the window ends the thread's message loop.
   static std::unique_ptr<MainWindow> Create(HINSTANCE instance, FileSystem& files,
                                             bool quitOnClose);
-  ~MainWindow();
-  MainWindow(const MainWindow&) = delete;
-  MainWindow& operator=(const MainWindow&) = delete;
+  ~MainWindow() override;
 
-  HWND Handle() const { return window_; }
   HWND Control(Ctl name) const { return controls_[static_cast<size_t>(name)]; }
   Win32Form& form() { return *form_; }
   AppState& state() { return *state_; }
@@ -32,15 +31,22 @@ class MainWindow {
 
  private:
   MainWindow(FileSystem& files, bool quitOnClose);
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void CreateControls();
-  void OnCreated();
-  void OnDestroy();
+  // The creation steps, once the window and its controls exist: the port and the state,
+  // what the layout sets, the drop target, the skin and the default states.
+  void RunCreationSteps();
+
+  std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnCreate();
+  std::optional<LRESULT> OnCommand(int id, int code);
+  std::optional<LRESULT> OnNotify(const NMHDR& header);
+  LRESULT OnCtlColorStatic(HDC dc, HWND control);
+  LRESULT OnCtlColorEdit(HDC dc, HWND control);
+  std::optional<LRESULT> OnDrawItem(const DRAWITEMSTRUCT& item);
+  LRESULT OnDestroy();
 
   FileSystem& files_;
   bool quitOnClose_;
-  HWND window_ = nullptr;
   std::array<HWND, static_cast<size_t>(Ctl::Count)> controls_{};
   std::unique_ptr<Win32Form> form_;
   std::unique_ptr<AppState> state_;

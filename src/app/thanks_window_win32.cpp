@@ -3,10 +3,13 @@
 #include <shellapi.h>
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <span>
+#include <utility>
 
+#include "app/base_window_win32.h"
 #include "app/embedded_data.h"
-#include "app/window_class_win32.h"
 
 namespace {
 
@@ -33,13 +36,6 @@ constexpr Button kButtons[] = {
     {kThanksCloseButton, "关闭此页", 411, 264, 96, 35},
 };
 
-// What one open window holds, released with it.
-struct ThanksState {
-  std::function<void(const std::string&)> open;
-  std::array<HBITMAP, 4> pictures{};
-  HFONT font = nullptr;
-};
-
 // A bitmap from the bytes of a BMP file (uncompressed or RLE, any depth GDI takes);
 // nullptr when the bytes are not a whole BMP file.
 HBITMAP BitmapFromFile(std::span<const unsigned char> file) {
@@ -61,69 +57,89 @@ HBITMAP BitmapFromFile(std::span<const unsigned char> file) {
   return bitmap;
 }
 
-ThanksState* StateOf(HWND window) {
-  return reinterpret_cast<ThanksState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
-
-void CreateControls(HWND window, ThanksState& state) {
-  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
-  for (size_t i = 0; i < std::size(kPictures); ++i) {
-    const Picture& p = kPictures[i];
-    HWND box = CreateWindowExA(
-        0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BITMAP, p.x, p.y, p.width, p.height, window,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kThanksFirstPicture + i)), instance, nullptr);
-    state.pictures[i] = BitmapFromFile(p.bytes());
-    SendMessageA(box, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(state.pictures[i]));
-  }
-  state.font =
-      CreateFontA(-16, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
-                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "微软雅黑");
-  for (const Button& b : kButtons) {
-    HWND button = CreateWindowExA(
-        0, "BUTTON", b.text, WS_CHILD | WS_VISIBLE | WS_TABSTOP, b.x, b.y, b.width, b.height,
-        window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(b.id)), instance, nullptr);
-    SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
-  }
-}
-
-LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_NCCREATE: {
-      auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-      SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-      break;
+// One open window: it owns its pictures and font, and frees itself with its window.
+class ThanksWindow : public BaseWindow {
+ public:
+  explicit ThanksWindow(std::function<void(const std::string&)> open) : open_(std::move(open)) {}
+  ~ThanksWindow() override {
+    for (HBITMAP picture : pictures_) {
+      if (picture) DeleteObject(picture);
     }
-    case WM_CREATE:
-      CreateControls(window, *StateOf(window));
-      return 0;
-    case WM_COMMAND:
-      if (HIWORD(wParam) != BN_CLICKED) break;
-      if (LOWORD(wParam) == kThanksCloseButton) {
-        DestroyWindow(window);
-      } else if (LOWORD(wParam) == kThanksWebButton) {
-        if (ThanksState* state = StateOf(window); state && state->open) {
-          state->open(kReleasePageAddress);
-        }
-      }
-      return 0;
-    case WM_NCHITTEST: {
-      // Any free point of the client area moves the window like its title bar.
-      const LRESULT hit = DefWindowProcA(window, message, wParam, lParam);
-      return hit == HTCLIENT ? HTCAPTION : hit;
-    }
-    case WM_NCDESTROY:
-      if (ThanksState* state = StateOf(window)) {
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        for (HBITMAP picture : state->pictures) {
-          if (picture) DeleteObject(picture);
-        }
-        if (state->font) DeleteObject(state->font);
-        delete state;
-      }
-      break;
+    if (font_) DeleteObject(font_);
   }
-  return DefWindowProcA(window, message, wParam, lParam);
-}
+
+  // Creates the window centred on the screen; from then on it frees itself when destroyed.
+  static HWND Open(HWND owner, std::function<void(const std::string&)> open) {
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    static const bool registered = Register(kClassName, instance);
+    if (!registered) return nullptr;
+    auto self = std::make_unique<ThanksWindow>(std::move(open));
+    if (!self->CreateCentred(WS_EX_APPWINDOW, kClassName, kThanksWindowTitle,
+                             WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, kThanksWindowWidth,
+                             kThanksWindowHeight, owner, instance)) {
+      return nullptr;
+    }
+    self->ownsItself_ = true;
+    HWND window = self.release()->Handle();
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+    return window;
+  }
+
+ private:
+  std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM) override {
+    switch (message) {
+      case WM_CREATE:
+        return OnCreate();
+      case WM_COMMAND:
+        if (HIWORD(wParam) != BN_CLICKED) break;
+        return OnClicked(LOWORD(wParam));
+    }
+    return std::nullopt;
+  }
+
+  void OnWindowGone() override {
+    if (ownsItself_) delete this;
+  }
+
+  LRESULT OnCreate() {
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(Handle(), GWLP_HINSTANCE));
+    for (size_t i = 0; i < std::size(kPictures); ++i) {
+      const Picture& p = kPictures[i];
+      HWND box = CreateWindowExA(
+          0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BITMAP, p.x, p.y, p.width, p.height, Handle(),
+          reinterpret_cast<HMENU>(static_cast<INT_PTR>(kThanksFirstPicture + i)), instance,
+          nullptr);
+      pictures_[i] = BitmapFromFile(p.bytes());
+      SendMessageA(box, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(pictures_[i]));
+    }
+    font_ =
+        CreateFontA(-16, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "微软雅黑");
+    for (const Button& b : kButtons) {
+      HWND button = CreateWindowExA(
+          0, "BUTTON", b.text, WS_CHILD | WS_VISIBLE | WS_TABSTOP, b.x, b.y, b.width, b.height,
+          Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(b.id)), instance, nullptr);
+      SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    }
+    return 0;
+  }
+
+  LRESULT OnClicked(int id) {
+    if (id == kThanksCloseButton) {
+      DestroyWindow(Handle());  // frees this object too: touch no member after it
+    } else if (id == kThanksWebButton && open_) {
+      open_(kReleasePageAddress);
+    }
+    return 0;
+  }
+
+  std::function<void(const std::string&)> open_;
+  std::array<HBITMAP, 4> pictures_{};
+  HFONT font_ = nullptr;
+  // Set once the window exists: a window that failed to open is freed by its opener.
+  bool ownsItself_ = false;
+};
 
 }  // namespace
 
@@ -132,20 +148,5 @@ void OpenInBrowser(const std::string& address) {
 }
 
 HWND OpenThanksWindow(HWND owner, std::function<void(const std::string&)> open) {
-  HINSTANCE instance = GetModuleHandleA(nullptr);
-  static const bool registered = RegisterWindowClass(kClassName, Procedure, instance);
-  if (!registered) return nullptr;
-  auto* state = new ThanksState{std::move(open)};
-  const int x = (GetSystemMetrics(SM_CXSCREEN) - kThanksWindowWidth) / 2;
-  const int y = (GetSystemMetrics(SM_CYSCREEN) - kThanksWindowHeight) / 2;
-  HWND window = CreateWindowExA(WS_EX_APPWINDOW, kClassName, kThanksWindowTitle,
-                                WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, x, y, kThanksWindowWidth,
-                                kThanksWindowHeight, owner, nullptr, instance, state);
-  if (!window) {
-    delete state;
-    return nullptr;
-  }
-  ShowWindow(window, SW_SHOW);
-  UpdateWindow(window);
-  return window;
+  return ThanksWindow::Open(owner, std::move(open));
 }

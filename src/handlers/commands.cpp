@@ -34,6 +34,7 @@ constexpr Command kCommands[] = {
     {Ctl::SkipExtensionCombo, Event::TextChanged, SkipExtensionTextChanged},
     {Ctl::SkipExtensionCombo, Event::DropDown, SkipExtensionDropDown},
     {Ctl::PreviewToggleButton, Event::Clicked, PreviewToggleClicked},
+    {Ctl::ThanksButton, Event::Clicked, ThanksClicked},
     {Ctl::ChooseFolderButton, Event::Clicked, ChooseFolderClicked},
     {Ctl::TestItemFolderEdit, Event::FocusGained, TestItemFolderFocused},
     {Ctl::TestItemExtensionEdit, Event::FocusGained, TestItemExtensionFocused},

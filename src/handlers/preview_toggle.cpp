@@ -3,13 +3,14 @@
 #include "pipeline/name_list.h"
 #include "pipeline/window_state.h"
 #include "platform/form.h"
+#include "platform/main_window_layout.h"
 
 namespace {
 
-constexpr int kNarrowWindowWidth = 769;
-constexpr int kWideWindowWidth = 1150;
-constexpr int kNarrowListWidth = 400;
-constexpr int kColumnWidth = 380;
+// The narrow places are those the window opens with.
+Rect NarrowPlace(Ctl control) {
+  return FindSpec(control)->place;
+}
 
 void SetWidth(Form& form, Ctl control, int width) {
   Rect place = form.Place(control);
@@ -28,27 +29,26 @@ void SwitchOn(AppState& app) {
   Form& form = app.form;
   form.ClearRows();
   FillNameList(app);
-  SetWidth(form, Ctl::MainWindow, kWideWindowWidth);
-  SetWidth(form, Ctl::NameList, form.Place(Ctl::NameList).width + kColumnWidth);
+  SetWidth(form, Ctl::MainWindow, kPreviewWindowWidth);
+  SetWidth(form, Ctl::NameList, form.Place(Ctl::NameList).width + kNameListColumnWidth);
   form.SetText(Ctl::PreviewToggleButton, kPreviewOnCaption);
-  form.InsertColumn(1, "更名后的效果", kColumnWidth);
+  form.InsertColumn(1, "更名后的效果", kNameListColumnWidth);
   form.SetColumnTitle(0, "上一次的文件名");
   form.SetVisible(Ctl::ExecuteButton, true);
   form.SetVisible(Ctl::UndoButton, true);
-  // Below the widened list, right of "保存原文件名到txt".
-  MoveTo(form, Ctl::ExecuteButton, 973, 590);
-  MoveTo(form, Ctl::UndoButton, 850, 590);
+  for (const PreviewPlace& place : kPreviewPlaces) MoveTo(form, place.name, place.x, place.y);
 }
 
 // The rows stay; only the proposals go. "撤回上一步" stays where it is, outside the narrowed
 // window, so it cannot be reached until the preview is on again.
 void SwitchOff(Form& form) {
-  SetWidth(form, Ctl::MainWindow, kNarrowWindowWidth);
-  SetWidth(form, Ctl::NameList, kNarrowListWidth);
+  SetWidth(form, Ctl::MainWindow, kMainWindowWidth);
+  SetWidth(form, Ctl::NameList, NarrowPlace(Ctl::NameList).width);
   form.SetText(Ctl::PreviewToggleButton, kPreviewOffCaption);
   form.DeleteColumn(1);
   form.SetColumnTitle(0, "最开始的文件名");
-  MoveTo(form, Ctl::ExecuteButton, 568, 432);
+  const Rect execute = NarrowPlace(Ctl::ExecuteButton);
+  MoveTo(form, Ctl::ExecuteButton, execute.x, execute.y);
   form.SetVisible(Ctl::ExecuteButton, false);
 }
 

@@ -18,3 +18,7 @@ void ClearInputsClicked(AppState& app) {
   }
   SetTargetFolder(app.form, "");
 }
+
+void ThanksClicked(AppState& app) {
+  app.form.ShowThanksWindow();
+}

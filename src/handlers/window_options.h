@@ -1,4 +1,5 @@
-// The two handlers that belong to the main window itself: "窗口置顶" and "清空所有输入框".
+// The handlers that belong to the main window itself: "窗口置顶", "清空所有输入框" and the
+// picture button.
 #pragma once
 
 #include "pipeline/app_state.h"
@@ -9,3 +10,5 @@ void TopMostClicked(AppState& app);
 // label, in that order. The replace count `ReplaceCountEdit` and `AddAfterExtensionEdit` keep their
 // texts; no hint comes back.
 void ClearInputsClicked(AppState& app);
+// The picture button: opens the thanks window beside the main window, which stays usable.
+void ThanksClicked(AppState& app);

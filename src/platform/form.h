@@ -210,6 +210,8 @@ class Form {
   virtual std::optional<std::string> BrowseForFolder(const std::string& title) = 0;
   // Replaces the clipboard's contents with ANSI text.
   virtual void SetClipboardText(const std::string& text) = 0;
+  // Opens the "感谢有你" window, owned by the main window and not modal.
+  virtual void ShowThanksWindow() = 0;
   // Lets the window handle what is pending while a handler runs: repaint, moves, events
   // (which the command table then ignores); the user's clicks and keys on the window are
   // dropped.

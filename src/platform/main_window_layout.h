@@ -42,3 +42,19 @@ inline constexpr const char* kTabPages[] = {" 删 除 ", " 替 换 ", " 添 加 
 // Parents come before their children.
 std::span<const ControlSpec> MainWindowLayout();
 const ControlSpec* FindSpec(Ctl name);
+
+// Every column of the name list is this wide.
+inline constexpr int kNameListColumnWidth = 380;
+
+// Preview mode, where the table above gives the places outside it. The window widens and the
+// name list grows by one column; "确认无误，执行吧" and "撤回上一步" move below the widened
+// list, right of "保存原文件名到txt".
+inline constexpr int kPreviewWindowWidth = 1150;
+struct PreviewPlace {
+  Ctl name;
+  int x, y;
+};
+inline constexpr PreviewPlace kPreviewPlaces[] = {
+    {Ctl::ExecuteButton, 973, 590},
+    {Ctl::UndoButton, 850, 590},
+};

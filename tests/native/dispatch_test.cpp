@@ -30,6 +30,7 @@ TEST_F(DispatchTest, EventsArrivingWhileAHandlerRunsAreIgnored) {
       {"execute", [](AppState& a) { Dispatch(a, Ctl::ExecuteButton, Event::Clicked); }},
       {"a dropped file of another folder",
        [](AppState& a) { DispatchDrop(a, std::string(kFolder) + "other\\z.txt"); }},
+      {"the picture button", [](AppState& a) { Dispatch(a, Ctl::ThanksButton, Event::Clicked); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -49,6 +50,7 @@ TEST_F(DispatchTest, EventsArrivingWhileAHandlerRunsAreIgnored) {
     EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), kFolder);
   }
   EXPECT_TRUE(form.shown.empty());
+  EXPECT_EQ(form.thanksWindowsShown, 0);
   ExpectFolder();
 
   // Once the handler has ended, the next event runs as usual.
@@ -57,4 +59,17 @@ TEST_F(DispatchTest, EventsArrivingWhileAHandlerRunsAreIgnored) {
   DispatchDrop(app, std::string(kFolder) + "other\\z.txt");
   EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), std::string(kFolder) + "other\\");
   EXPECT_EQ(form.Column(0), (Strings{"z.txt"}));
+}
+
+// The picture button is a row of the command table like every other control: its click asks
+// the window for the thanks window and changes nothing else.
+TEST_F(DispatchTest, ThePictureButtonOpensTheThanksWindowThroughTheCommandTable) {
+  Dispatch(app, Ctl::ThanksButton, Event::Clicked);
+  EXPECT_EQ(form.thanksWindowsShown, 1);
+  Dispatch(app, Ctl::ThanksButton, Event::Clicked);
+  EXPECT_EQ(form.thanksWindowsShown, 2);  // not modal: every click opens one
+  EXPECT_EQ(form.RowCount(), 0);
+  EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), kFolder);
+  EXPECT_TRUE(form.shown.empty());
+  ExpectFolder();
 }

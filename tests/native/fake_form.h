@@ -1,5 +1,5 @@
 // An in-memory window: control states, the name list, a record of message boxes answered
-// from a script, the clipboard and a count of message pumps.
+// from a script, the clipboard, the thanks windows asked for and a count of message pumps.
 #pragma once
 
 #include <array>
@@ -63,6 +63,7 @@ class FakeForm : public Form {
     return browseResult;
   }
   void SetClipboardText(const std::string& text) override { clipboard = text; }
+  void ShowThanksWindow() override { ++thanksWindowsShown; }
   void PumpMessages() override;
 
   // Column 0 of every row.
@@ -75,6 +76,7 @@ class FakeForm : public Form {
   // Called with each box before it is answered (a test can act "while it is open").
   std::function<void(const Message&)> onShow;
   std::string clipboard;
+  int thanksWindowsShown = 0;
   std::optional<std::string> browseResult;  // what the folder dialog returns
   std::vector<std::string> browseTitles;
   int pumps = 0;

@@ -1,5 +1,6 @@
 // The main window's layout table: every control of the original layout appears exactly once,
-// under the name it has there, so a reader can go from either name to the other.
+// under the name it has there, so a reader can go from either name to the other; the places of
+// preview mode fit the widened window.
 #include "platform/main_window_layout.h"
 
 #include <gtest/gtest.h>
@@ -44,5 +45,26 @@ TEST(MainWindowLayout, ParentsComeBeforeTheirChildren) {
   for (const ControlSpec& entry : MainWindowLayout()) {
     EXPECT_NE(std::find(made.begin(), made.end(), entry.parent), made.end()) << entry.layoutName;
     made.push_back(entry.name);
+  }
+}
+
+// Preview mode widens the window and the name list by one column and moves the execute and
+// undo buttons below the list, right of "保存原文件名到txt": nothing may leave the window or
+// cover another button.
+TEST(MainWindowLayout, PreviewPlacesFitTheWideWindow) {
+  const Rect list = FindSpec(Ctl::NameList)->place;
+  EXPECT_LE(list.x + list.width, kMainWindowWidth);
+  EXPECT_LE(list.x + list.width + kNameListColumnWidth, kPreviewWindowWidth);
+  std::vector<PreviewPlace> places(std::begin(kPreviewPlaces), std::end(kPreviewPlaces));
+  std::sort(places.begin(), places.end(), [](auto& a, auto& b) { return a.x < b.x; });
+  const Rect save = FindSpec(Ctl::SaveNamesButton)->place;
+  int freeFrom = save.x + save.width;
+  for (const PreviewPlace& place : places) {
+    const Rect narrow = FindSpec(place.name)->place;
+    SCOPED_TRACE(FindSpec(place.name)->layoutName);
+    EXPECT_GE(place.x, freeFrom);
+    EXPECT_GE(place.y, list.y + list.height);
+    EXPECT_LE(place.x + narrow.width, kPreviewWindowWidth);
+    freeFrom = place.x + narrow.width;
   }
 }

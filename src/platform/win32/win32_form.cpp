@@ -35,10 +35,11 @@ bool IsInputTo(HWND main, const MSG& msg) {
 }  // namespace
 
 Win32Form::Win32Form(HWND main, std::array<HWND, static_cast<size_t>(Ctl::Count)> controls,
-                     std::function<POINT(Ctl)> parentOrigin)
+                     std::function<POINT(Ctl)> parentOrigin, std::function<void()> showThanksWindow)
     : main_(main),
       controls_(controls),
       parentOrigin_(std::move(parentOrigin)),
+      showThanksWindow_(std::move(showThanksWindow)),
       lastPump_(GetTickCount() - kPumpInterval) {
   colours_.fill(-1);
 }
@@ -292,6 +293,10 @@ void Win32Form::SetClipboardText(const std::string& text) {
     if (!SetClipboardData(CF_TEXT, memory)) GlobalFree(memory);
   }
   CloseClipboard();
+}
+
+void Win32Form::ShowThanksWindow() {
+  if (showThanksWindow_) showThanksWindow_();
 }
 
 void Win32Form::PumpMessages() {

@@ -11,9 +11,10 @@
 
 class Win32Form : public Form {
  public:
-  // `parentOrigin` gives the client position from which a control's place is counted.
+  // `parentOrigin` gives the client position from which a control's place is counted;
+  // `showThanksWindow` opens the thanks window, which belongs to the program, not the port.
   Win32Form(HWND main, std::array<HWND, static_cast<size_t>(Ctl::Count)> controls,
-            std::function<POINT(Ctl)> parentOrigin);
+            std::function<POINT(Ctl)> parentOrigin, std::function<void()> showThanksWindow);
 
   HWND Handle(Ctl control) const;
   // The colour set for an edit box, -1 for the default (for WM_CTLCOLOREDIT).
@@ -54,6 +55,7 @@ class Win32Form : public Form {
   Answer Show(const Message& message) override;
   std::optional<std::string> BrowseForFolder(const std::string& title) override;
   void SetClipboardText(const std::string& text) override;
+  void ShowThanksWindow() override;
   void PumpMessages() override;
 
  private:
@@ -61,6 +63,7 @@ class Win32Form : public Form {
   std::array<HWND, static_cast<size_t>(Ctl::Count)> controls_;
   std::array<int, static_cast<size_t>(Ctl::Count)> colours_;
   std::function<POINT(Ctl)> parentOrigin_;
+  std::function<void()> showThanksWindow_;
   int listRedrawPauses_ = 0;
   static constexpr DWORD kPumpInterval = 15;  // milliseconds
   DWORD lastPump_;  // GetTickCount of the last look at the queue; the first call looks at once
