@@ -209,7 +209,7 @@ void MainWindow::CreateControls() {
 
 void MainWindow::OnCreated() {
   form_ = std::make_unique<Win32Form>(window_, controls_, OriginOf);
-  state_ = std::make_unique<AppState>(AppState{*form_, files_, {}});
+  state_ = std::make_unique<AppState>(AppState{*form_, files_});
   state_->chineseMapping = SystemChineseMapping;
   form_->InsertColumn(0, "最开始的文件名", 380);
   // What the layout itself sets: the first-occurrence boxes and the first punctuation style.
@@ -219,7 +219,7 @@ void MainWindow::OnCreated() {
   // Creation steps: drop registration, skin, then the default states.
   dropTarget_.Register(window_, [this](const std::string& path) { DispatchDrop(*state_, path); });
   AttachSkin();
-  ApplyDefaultState(*form_);
+  ApplyDefaultState(*state_);
 }
 
 void MainWindow::OnDestroy() {

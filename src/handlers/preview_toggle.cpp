@@ -30,7 +30,7 @@ void SwitchOn(AppState& app) {
   FillNameList(app);
   SetWidth(form, Ctl::MainWindow, kWideWindowWidth);
   SetWidth(form, Ctl::NameList, form.Place(Ctl::NameList).width + kColumnWidth);
-  form.SetText(Ctl::PreviewToggleButton, kPreviewOnCaption);
+  SetPreviewMode(app, true);
   form.InsertColumn(1, "更名后的效果", kColumnWidth);
   form.SetColumnTitle(0, "上一次的文件名");
   form.SetVisible(Ctl::ExecuteButton, true);
@@ -42,10 +42,11 @@ void SwitchOn(AppState& app) {
 
 // The rows stay; only the proposals go. "撤回上一步" stays where it is, outside the narrowed
 // window, so it cannot be reached until the preview is on again.
-void SwitchOff(Form& form) {
+void SwitchOff(AppState& app) {
+  Form& form = app.form;
   SetWidth(form, Ctl::MainWindow, kNarrowWindowWidth);
   SetWidth(form, Ctl::NameList, kNarrowListWidth);
-  form.SetText(Ctl::PreviewToggleButton, kPreviewOffCaption);
+  SetPreviewMode(app, false);
   form.DeleteColumn(1);
   form.SetColumnTitle(0, "最开始的文件名");
   MoveTo(form, Ctl::ExecuteButton, 568, 432);
@@ -55,10 +56,9 @@ void SwitchOff(Form& form) {
 }  // namespace
 
 void PreviewToggleClicked(AppState& app) {
-  const std::string caption = app.form.Text(Ctl::PreviewToggleButton);
-  if (caption == kPreviewOffCaption) {
+  if (app.preview) {
+    SwitchOff(app);
+  } else {
     SwitchOn(app);
-  } else if (caption == kPreviewOnCaption) {
-    SwitchOff(app.form);
   }
 }

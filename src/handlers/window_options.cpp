@@ -16,5 +16,5 @@ void ClearInputsClicked(AppState& app) {
         Ctl::TestItemFolderEdit, Ctl::TestItemExtensionEdit}) {
     app.form.SetText(box, "");
   }
-  SetTargetFolder(app.form, "");
+  SetTargetFolder(app, "");
 }
