@@ -230,7 +230,7 @@ void MainWindow::CreateControls() {
 void MainWindow::RunCreationSteps() {
   form_ = std::make_unique<Win32Form>(Handle(), controls_, OriginOf,
                                       [this] { OpenThanksWindow(Handle()); });
-  state_ = std::make_unique<AppState>(AppState{*form_, files_, {}});
+  state_ = std::make_unique<AppState>(AppState{*form_, files_});
   state_->chineseMapping = SystemChineseMapping;
   form_->InsertColumn(0, "最开始的文件名", kNameListColumnWidth);
   // What the layout itself sets: the first-occurrence boxes and the first punctuation style.
@@ -240,7 +240,7 @@ void MainWindow::RunCreationSteps() {
   // Creation steps: drop registration, skin, then the default states.
   dropTarget_.Register(Handle(), [this](const std::string& path) { DispatchDrop(*state_, path); });
   AttachSkin();
-  ApplyDefaultState(*form_);
+  ApplyDefaultState(*state_);
 }
 
 int MainWindow::Page() const {

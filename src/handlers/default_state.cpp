@@ -1,14 +1,16 @@
 #include "handlers/default_state.h"
 
+#include "pipeline/window_state.h"
 #include "platform/form.h"
 
 namespace {
 constexpr int kHintGrey = 8421504;  // RGB 128, 128, 128
 }
 
-void ApplyDefaultState(Form& form) {
-  for (Ctl box : {Ctl::TopMostCheck, Ctl::DeleteBetweenInclusiveCheck, Ctl::FilesCheck})
-    form.SetChecked(box, true);
+void ApplyDefaultState(AppState& app) {
+  Form& form = app.form;
+  for (Ctl box : {Ctl::TopMostCheck, Ctl::DeleteBetweenInclusiveCheck}) form.SetChecked(box, true);
+  SetItemKind(app, ItemKind::Files);
   for (Ctl radio :
        {Ctl::DeleteRightLastRadio, Ctl::ReplaceAfterNumberRadio, Ctl::ReplaceFromLeftRadio,
         Ctl::AddAtMarkerFirstRadio, Ctl::AddBeforeMarkerRadio, Ctl::DeleteLeftFirstRadio,

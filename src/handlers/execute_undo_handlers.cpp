@@ -17,11 +17,11 @@ Message Reminder(const std::string& text) {
 }
 
 // False with a box when there is no folder to rename in; a folder of "\" is emptied.
-bool HasFolder(Form& form) {
-  const std::string folder = TargetFolder(form);
+bool HasFolder(AppState& app) {
+  const std::string folder = app.folder;
   if (!folder.empty() && folder != "\\") return true;
-  form.Show(Reminder("路径都是空的，改什么？请选择路径"));
-  if (!folder.empty()) SetTargetFolder(form, "");
+  app.form.Show(Reminder("路径都是空的，改什么？请选择路径"));
+  if (!folder.empty()) SetTargetFolder(app, "");
   return false;
 }
 
@@ -52,12 +52,12 @@ bool ProposalsComplete(Form& form) {
 
 void ExecuteClicked(AppState& app) {
   Form& form = app.form;
-  if (!ProposalsComplete(form) || !HasFolder(form)) return;
+  if (!ProposalsComplete(form) || !HasFolder(app)) return;
   std::vector<NameRow> rows;
   for (int row = 0; row < form.RowCount(); ++row)
     rows.push_back({form.Cell(row, 0), form.Cell(row, 1)});
   const std::vector<NameRow> before = rows;
-  std::vector<UndoEntry> done = ExecuteRenames(app.files, TargetFolder(form), rows);
+  std::vector<UndoEntry> done = ExecuteRenames(app.files, app.folder, rows);
 
   ListRedrawPause pause(form);
   for (size_t row = 0; row < rows.size(); ++row) {
@@ -71,12 +71,12 @@ void ExecuteClicked(AppState& app) {
 
 void UndoClicked(AppState& app) {
   Form& form = app.form;
-  if (!HasFolder(form)) return;
+  if (!HasFolder(app)) return;
   if (app.undo.empty()) {
     form.Show(Reminder("你都没改过，撤什么？"));
     return;
   }
-  if (auto other = OtherRecordedFolder(app.undo, TargetFolder(form))) {
+  if (auto other = OtherRecordedFolder(app.undo, app.folder)) {
     form.Show(
         Reminder("现在的路径不是上一步执行时的路径，不予撤回。\r\n上一步执行时的路径：" + *other));
     return;

@@ -27,7 +27,7 @@ void TextChanged(Form& form, Ctl box, const std::string& first) {
 
 void FilterChosen(AppState& app) {
   app.form.ClearRows();
-  if (FilesChecked(app.form)) FillNameList(app);
+  if (app.kind == ItemKind::Files) FillNameList(app);
 }
 
 }  // namespace

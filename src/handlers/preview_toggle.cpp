@@ -31,7 +31,7 @@ void SwitchOn(AppState& app) {
   FillNameList(app);
   SetWidth(form, Ctl::MainWindow, kPreviewWindowWidth);
   SetWidth(form, Ctl::NameList, form.Place(Ctl::NameList).width + kNameListColumnWidth);
-  form.SetText(Ctl::PreviewToggleButton, kPreviewOnCaption);
+  SetPreviewMode(app, true);
   form.InsertColumn(1, "更名后的效果", kNameListColumnWidth);
   form.SetColumnTitle(0, "上一次的文件名");
   form.SetVisible(Ctl::ExecuteButton, true);
@@ -41,10 +41,11 @@ void SwitchOn(AppState& app) {
 
 // The rows stay; only the proposals go. "撤回上一步" stays where it is, outside the narrowed
 // window, so it cannot be reached until the preview is on again.
-void SwitchOff(Form& form) {
+void SwitchOff(AppState& app) {
+  Form& form = app.form;
   SetWidth(form, Ctl::MainWindow, kMainWindowWidth);
   SetWidth(form, Ctl::NameList, NarrowPlace(Ctl::NameList).width);
-  form.SetText(Ctl::PreviewToggleButton, kPreviewOffCaption);
+  SetPreviewMode(app, false);
   form.DeleteColumn(1);
   form.SetColumnTitle(0, "最开始的文件名");
   const Rect execute = NarrowPlace(Ctl::ExecuteButton);
@@ -55,10 +56,9 @@ void SwitchOff(Form& form) {
 }  // namespace
 
 void PreviewToggleClicked(AppState& app) {
-  const std::string caption = app.form.Text(Ctl::PreviewToggleButton);
-  if (caption == kPreviewOffCaption) {
+  if (app.preview) {
+    SwitchOff(app);
+  } else {
     SwitchOn(app);
-  } else if (caption == kPreviewOnCaption) {
-    SwitchOff(app.form);
   }
 }

@@ -12,9 +12,19 @@
 namespace {
 
 // Sets the target folder; refuses a desktop folder with its box and empties it. False then.
-bool SetUnlessDesktop(Form& form, const std::string& folder) {
-  SetTargetFolder(form, folder);
-  return !RefuseDesktopFolder(form);
+bool SetUnlessDesktop(AppState& app, const std::string& folder) {
+  SetTargetFolder(app, folder);
+  return !RefuseDesktopFolder(app);
+}
+
+// The clicked box has toggled itself: checked, its kind becomes the item kind; unchecked, its
+// kind is gone. Both boxes then show the kind, whatever they showed before.
+void KindClicked(AppState& app, Ctl box, ItemKind kind) {
+  if (app.form.Checked(box)) {
+    SetItemKind(app, kind);
+  } else {
+    SetItemKind(app, app.kind == kind ? ItemKind::Neither : app.kind);
+  }
 }
 
 }  // namespace
@@ -30,8 +40,7 @@ void ChooseFolderClicked(AppState& app) {
   }
   const std::string folder = WithTrailingSlash(*chosen);
   // Here a chosen "跳过扩展名：" entry applies whatever the other filter holds.
-  if (SetUnlessDesktop(form, folder))
-    ListFolderItems(app, folder, {.skipWithAnyPattern = true, .bothKinds = true});
+  if (SetUnlessDesktop(app, folder)) ListFolderItems(app, folder, {.skipWithAnyPattern = true});
 }
 
 void AcceptDroppedPath(AppState& app, const std::string& path) {
@@ -43,17 +52,17 @@ void AcceptDroppedPath(AppState& app, const std::string& path) {
   }
   if (path == "\\") {
     form.Show(messages::NothingChosen());
-    SetTargetFolder(form, "");
+    SetTargetFolder(app, "");
     return;
   }
   // A drive root gives "\" here, which FillNameList empties without a box.
-  if (SetUnlessDesktop(form, WithTrailingSlash(ContainingFolder(path)))) FillNameList(app);
+  if (SetUnlessDesktop(app, WithTrailingSlash(ContainingFolder(path)))) FillNameList(app);
 }
 
 void FilesKindClicked(AppState& app) {
-  if (FilesChecked(app.form)) app.form.SetChecked(Ctl::FoldersCheck, false);
+  KindClicked(app, Ctl::FilesCheck, ItemKind::Files);
 }
 
 void FoldersKindClicked(AppState& app) {
-  if (FoldersChecked(app.form)) app.form.SetChecked(Ctl::FilesCheck, false);
+  KindClicked(app, Ctl::FoldersCheck, ItemKind::Folders);
 }

@@ -21,7 +21,7 @@ void DropHint(Form& form, Ctl box, const std::string& hint) {
 void CreateTestItemsClicked(AppState& app) {
   Form& form = app.form;
   const std::string typedFolder = form.Text(Ctl::TestItemFolderEdit);
-  if (TargetFolder(form).empty() || typedFolder.empty() || typedFolder == kFolderHint) {
+  if (app.folder.empty() || typedFolder.empty() || typedFolder == kFolderHint) {
     form.Show(messages::Info(messages::kNoFolder));
     return;
   }

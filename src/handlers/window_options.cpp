@@ -16,7 +16,7 @@ void ClearInputsClicked(AppState& app) {
         Ctl::TestItemFolderEdit, Ctl::TestItemExtensionEdit}) {
     app.form.SetText(box, "");
   }
-  SetTargetFolder(app.form, "");
+  SetTargetFolder(app, "");
 }
 
 void ThanksClicked(AppState& app) {

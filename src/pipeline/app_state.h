@@ -1,5 +1,5 @@
-// What every button handler works with: the window, the file system and the memory of the
-// last executed preview.
+// What every button handler works with: the window, the file system and the program's state,
+// which the window shows (see window_state.h) but never holds.
 #pragma once
 
 #include <cstdint>
@@ -23,11 +23,20 @@ struct UndoEntry {
 using PlatformChineseMapping =
     std::function<std::optional<std::string>(const std::string& text, bool toSimplified)>;
 
+// The items the renames work on, as the check boxes "文件" and "文件夹" show it: at most one of
+// them is checked.
+enum class ItemKind { Neither, Files, Folders };
+
 struct AppState {
   Form& form;
   FileSystem& files;
+  // The folder the renames work in, shown beside "手动读取": empty or ending with "\".
+  std::string folder = {};
+  // On while the name list proposes names; the preview switch shows "不要预览" then.
+  bool preview = false;
+  ItemKind kind = ItemKind::Files;
   // The renames of the last execution that succeeded, in the order they were made.
-  std::vector<UndoEntry> undo;
+  std::vector<UndoEntry> undo = {};
   // Milliseconds since start-up, which seed the random video numbers; the system's clock when
   // empty. Tests set it to get known numbers.
   std::function<uint32_t()> tickCount = {};

@@ -5,9 +5,9 @@
 #include "platform/form.h"
 #include "text/text.h"
 
-bool RefuseDesktopFolder(Form& form) {
-  if (!MentionsDesktop(TargetFolder(form))) return false;
-  form.Show(messages::DesktopRefusal());
-  SetTargetFolder(form, "");
+bool RefuseDesktopFolder(AppState& app) {
+  if (!MentionsDesktop(app.folder)) return false;
+  app.form.Show(messages::DesktopRefusal());
+  SetTargetFolder(app, "");
   return true;
 }

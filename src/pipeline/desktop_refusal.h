@@ -2,8 +2,8 @@
 // refused with its box and emptied, wherever it was set from.
 #pragma once
 
-class Form;
+#include "pipeline/app_state.h"
 
 // True when the target folder lies under a desktop folder; it then shows the refusal and
 // empties the target folder.
-bool RefuseDesktopFolder(Form& form);
+bool RefuseDesktopFolder(AppState& app);

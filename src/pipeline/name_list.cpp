@@ -7,8 +7,7 @@
 
 void ListFolderItems(AppState& app, const std::string& folder, NameListFilling filling) {
   Form& form = app.form;
-  const bool files = FilesChecked(form);
-  if (files) {
+  if (app.kind == ItemKind::Files) {
     const ExtensionSkip skip = ReadExtensionSkip(form, filling.skipWithAnyPattern);
     const std::vector<std::string> names = EnumerateFiles(
         app.files, folder, ExtensionPattern(form), false, true, [&] { form.PumpMessages(); });
@@ -17,7 +16,7 @@ void ListFolderItems(AppState& app, const std::string& folder, NameListFilling f
       if (!skip.Skips(name)) form.AddRow(name);
     }
   }
-  if (FoldersChecked(form) && (!files || filling.bothKinds)) {
+  if (app.kind == ItemKind::Folders) {
     const std::vector<std::string> names = EnumerateFolders(app.files, folder, false);
     ListRedrawPause pause(form);
     for (const auto& name : names) form.AddRow(name);
@@ -25,10 +24,10 @@ void ListFolderItems(AppState& app, const std::string& folder, NameListFilling f
 }
 
 void FillNameList(AppState& app) {
-  const std::string folder = TargetFolder(app.form);
+  const std::string folder = app.folder;
   if (folder.empty()) return;
   if (folder == "\\") {
-    SetTargetFolder(app.form, "");
+    SetTargetFolder(app, "");
     return;
   }
   ListFolderItems(app, folder, {});

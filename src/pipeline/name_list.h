@@ -10,13 +10,10 @@ struct NameListFilling {
   // A chosen "跳过扩展名：" entry applies whatever "仅检索扩展名：" holds; otherwise only while
   // that box lists every file.
   bool skipWithAnyPattern = false;
-  // With both "文件" and "文件夹" checked the files are followed by the sub-folders; otherwise
-  // the files alone are listed then.
-  bool bothKinds = false;
 };
 
-// Appends one row per item of `folder`: the files (in natural order, under both extension
-// filters) when "文件" is checked, the sub-folders when "文件夹" is checked. The window keeps
+// Appends one row per item of `folder` of the item kind: the files (in natural order, under
+// both extension filters) or the sub-folders. The window keeps
 // answering while the folder is read; the rows are added without a redraw for each.
 void ListFolderItems(AppState& app, const std::string& folder, NameListFilling filling);
 

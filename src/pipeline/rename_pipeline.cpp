@@ -111,31 +111,31 @@ ConfirmationPolicy DirectOnly(Message question) {
 namespace {
 
 // Whether the check fails for the window's present state.
-bool Fails(const Check& check, const Form& form) {
+bool Fails(const Check& check, const AppState& app) {
   switch (check.kind) {
     case Check::Kind::Input:
       return check.fails;
     case Check::Kind::FolderChosen:
-      return TargetFolder(form).empty();
+      return app.folder.empty();
     case Check::Kind::FoldersRefused:
-      return FoldersChecked(form);
+      return app.kind == ItemKind::Folders;
     case Check::Kind::NotOnDesktop:
-      return MentionsDesktop(TargetFolder(form));
+      return MentionsDesktop(app.folder);
     case Check::Kind::NotRoot:
-      return TargetFolder(form) == "\\";
+      return app.folder == "\\";
   }
   return false;
 }
 
 // Shows the box of the first failing check; false when one failed.
-bool PassChecks(Form& form, const std::vector<Check>& checks) {
+bool PassChecks(AppState& app, const std::vector<Check>& checks) {
   for (const Check& check : checks) {
     if (check.kind == Check::Kind::NotOnDesktop) {
-      if (RefuseDesktopFolder(form)) return false;  // with the target folder emptied
+      if (RefuseDesktopFolder(app)) return false;  // with the target folder emptied
       continue;
     }
-    if (!Fails(check, form)) continue;
-    form.Show(check.message);
+    if (!Fails(check, app)) continue;
+    app.form.Show(check.message);
     return false;
   }
   return true;
@@ -178,14 +178,14 @@ std::vector<RenameItem> ListItems(AppState& app, const std::string& folder, bool
 
 void RunRenamePipeline(AppState& app, const RenameOperation& op) {
   Form& form = app.form;
-  if (!PassChecks(form, op.checks)) return;
+  if (!PassChecks(app, op.checks)) return;
   // A files-only operation works on the files also when "文件" is unchecked.
-  const bool files = FilesChecked(form) || RefusesFolders(op);
-  if (!files && !FoldersChecked(form)) return;
-  const std::string folder = TargetFolder(form);
+  const bool files = app.kind == ItemKind::Files || RefusesFolders(op);
+  if (!files && app.kind != ItemKind::Folders) return;
+  const std::string folder = app.folder;
   const ConfirmationPolicy& confirmation = op.confirmation;
   std::vector<RenameItem> items;
-  const RunView run{form, confirmation.previews && PreviewMode(form), !files, items};
+  const RunView run{form, confirmation.previews && app.preview, !files, items};
   if (!Ask(confirmation.beforeListing, run)) return;
   items = ListItems(app, folder, files, op.naturalOrder);
   if (!Ask(confirmation.afterListing, run)) return;

@@ -1,31 +1,30 @@
-// The system's state as the controls of the main window hold it.
+// The state the window shows, changed in one place each so that the state and the controls
+// showing it never part; and the inputs read from the controls when a handler runs.
 #pragma once
 
 #include <string>
 
 #include "listing/filters.h"
+#include "pipeline/app_state.h"
 #include "platform/form.h"
 
-// The path label beside "手动读取"; empty or ending with "\".
-inline std::string TargetFolder(const Form& form) {
-  return form.Text(Ctl::TargetFolderLabel);
-}
-inline void SetTargetFolder(Form& form, const std::string& folder) {
-  form.SetText(Ctl::TargetFolderLabel, folder);
+// The target folder and the path label beside "手动读取".
+inline void SetTargetFolder(AppState& app, const std::string& folder) {
+  app.folder = folder;
+  app.form.SetText(Ctl::TargetFolderLabel, folder);
 }
 
-inline const std::string kPreviewOffCaption = "打开预览";
-inline const std::string kPreviewOnCaption = "不要预览";
-// On while the preview toggle offers to switch it off.
-inline bool PreviewMode(const Form& form) {
-  return form.Text(Ctl::PreviewToggleButton) == kPreviewOnCaption;
+// The preview switch offers the other mode: "不要预览" while the preview is on.
+inline void SetPreviewMode(AppState& app, bool on) {
+  app.preview = on;
+  app.form.SetText(Ctl::PreviewToggleButton, on ? "不要预览" : "打开预览");
 }
 
-inline bool FilesChecked(const Form& form) {
-  return form.Checked(Ctl::FilesCheck);
-}
-inline bool FoldersChecked(const Form& form) {
-  return form.Checked(Ctl::FoldersCheck);
+// The item kind and both of its check boxes.
+inline void SetItemKind(AppState& app, ItemKind kind) {
+  app.kind = kind;
+  app.form.SetChecked(Ctl::FilesCheck, kind == ItemKind::Files);
+  app.form.SetChecked(Ctl::FoldersCheck, kind == ItemKind::Folders);
 }
 
 // The pattern read from the "仅检索扩展名：" combo box now.

@@ -33,8 +33,8 @@ TEST_F(AddAfterExtensionTest, ChecksTheTextThenRefusesFoldersBeforeTheFolderChec
   for (const auto& c : cases) {
     form.shown.clear();
     form.SetText(Ctl::AddAfterExtensionEdit, c.text);
-    form.SetText(Ctl::TargetFolderLabel, c.folder);
-    form.SetChecked(Ctl::FoldersCheck, c.folders);
+    SetTargetFolder(app, c.folder);
+    SetItemKind(app, c.folders ? ItemKind::Folders : ItemKind::Files);
     AddAfterExtensionClicked(app);
     EXPECT_EQ(form.shown, (std::vector<Message>{c.box})) << c.text << c.folder;
   }
@@ -42,7 +42,7 @@ TEST_F(AddAfterExtensionTest, ChecksTheTextThenRefusesFoldersBeforeTheFolderChec
 
 TEST_F(AddAfterExtensionTest, RenamesFilesEvenWithNoKindCheckedAndReportsPlainly) {
   AddFiles({"a.txt", "notes"});
-  form.SetChecked(Ctl::FilesCheck, false);
+  SetItemKind(app, ItemKind::Neither);
   form.SetText(Ctl::AddAfterExtensionEdit, "_old");
   AddAfterExtensionClicked(app);
   EXPECT_EQ(Names(), (Strings{"a.txt_old", "notes_old"}));

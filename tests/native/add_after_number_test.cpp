@@ -46,7 +46,7 @@ TEST_F(AddAfterNumberTest, ChecksTheFolderBeforeTheText) {
   };
   for (const auto& c : cases) {
     form.shown.clear();
-    form.SetText(Ctl::TargetFolderLabel, c.folder);
+    SetTargetFolder(app, c.folder);
     form.SetText(Ctl::AddAfterNumberEdit, c.text);
     AddAfterNumberClicked(app);
     EXPECT_EQ(form.shown, (std::vector<Message>{c.box})) << c.folder << c.text;

@@ -32,7 +32,7 @@ TEST(AddAtEndsRules, PutTheTextInFrontOrBeforeTheExtension) {
 class AddAtEndsTest : public PipelineTest {};
 
 TEST_F(AddAtEndsTest, EmptyTextIsRefusedBeforeAnyFolderCheck) {
-  form.SetText(Ctl::TargetFolderLabel, "");
+  SetTargetFolder(app, "");
   AddAtFrontClicked(app);
   AddAtEndClicked(app);
   const Message box = messages::Info("加点啥？不能为空");

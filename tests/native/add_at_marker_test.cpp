@@ -61,7 +61,7 @@ TEST_F(AddAtMarkerTest, ChecksComeInTheirOrder) {
   AddFiles({"a-b.txt"});
   for (const auto& c : cases) {
     form.shown.clear();
-    form.SetText(Ctl::TargetFolderLabel, c.folder);
+    SetTargetFolder(app, c.folder);
     Press(c.marker, c.text);
     EXPECT_EQ(form.shown, (std::vector<Message>{c.box})) << c.folder << c.marker << c.text;
   }
@@ -106,7 +106,7 @@ TEST_F(AddAtMarkerTest, FilesAreConfirmedOnlyWhenTheFirstListedFileChanges) {
   for (const auto& c : cases) {
     const std::string folder = kFolder + std::to_string(++run) + "\\";
     for (const auto& name : c.files) fs.AddFile(folder + name);
-    form.SetText(Ctl::TargetFolderLabel, folder);
+    SetTargetFolder(app, folder);
     form.SetItems(Ctl::SkipExtensionCombo, {});
     if (!c.skip.empty()) SkipExtension(c.skip);
     form.shown.clear();

@@ -47,8 +47,8 @@ TEST_F(ChangeExtensionTest, ChecksTheTextThenTheFolderThenRefusesFolders) {
   for (const auto& c : cases) {
     form.shown.clear();
     form.SetText(Ctl::NewExtensionCombo, c.text);
-    form.SetText(Ctl::TargetFolderLabel, c.folder);
-    form.SetChecked(Ctl::FoldersCheck, c.folders);
+    SetTargetFolder(app, c.folder);
+    SetItemKind(app, c.folders ? ItemKind::Folders : ItemKind::Files);
     ChangeExtensionClicked(app);
     EXPECT_EQ(form.shown, (std::vector<Message>{c.box})) << c.text << c.folder;
   }
@@ -58,7 +58,7 @@ TEST_F(ChangeExtensionTest, ChecksTheTextThenTheFolderThenRefusesFolders) {
 TEST_F(ChangeExtensionTest, ReplacesTheLastExtensionAndCountsOnlyRealChanges) {
   AddFiles({"a.txt", "README", "archive.tar.gz", "b.TXT"});
   Choose(Ctl::NewExtensionCombo, ".txt");
-  form.SetChecked(Ctl::FilesCheck, false);  // neither kind: still files
+  SetItemKind(app, ItemKind::Neither);  // neither kind: still files
   ChangeExtensionClicked(app);
   EXPECT_EQ(Names(), (Strings{"a.txt", "README.txt", "archive.tar.txt", "b.txt"}));
   ExpectItemsKept();

@@ -52,7 +52,7 @@ TEST(DeleteAtMarkerRules, CutAtTheChosenOccurrence) {
 class DeleteAtMarkerTest : public TextOpsTest {};
 
 TEST_F(DeleteAtMarkerTest, EmptyMarkerIsRefusedBeforeTheFolderChecks) {
-  form.SetText(Ctl::TargetFolderLabel, "");
+  SetTargetFolder(app, "");
   Click(Ctl::DeleteLeftButton);
   Click(Ctl::DeleteRightButton);
   const Message box = messages::Info("去掉啥？不能为空");

@@ -107,7 +107,7 @@ TEST_F(DeleteBetweenTest, ChecksComeInTheirOrder) {
   };
   for (const auto& c : cases) {
     form.shown.clear();
-    form.SetText(Ctl::TargetFolderLabel, c.folder);
+    SetTargetFolder(app, c.folder);
     form.SetChecked(Ctl::DeleteBetweenFromFirstCheck, !c.startPairOff);
     Press(c.start, c.end);
     EXPECT_EQ(form.shown, (std::vector<Message>{c.box})) << c.folder << c.start << c.end;

@@ -79,7 +79,7 @@ TEST_F(DeleteOccurrencesTest, EmptyFolderIsCheckedFirstAndDesktopAfterTheText) {
   };
   for (const auto& c : cases) {
     form.shown.clear();
-    form.SetText(Ctl::TargetFolderLabel, c.folder);
+    SetTargetFolder(app, c.folder);
     Press(c.text);
     EXPECT_EQ(form.shown, (std::vector<Message>{c.box})) << c.folder << " " << c.text;
   }

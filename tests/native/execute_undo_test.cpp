@@ -120,7 +120,7 @@ TEST_F(ExecuteUndoTest, NoFolderRenamesNothingAndSaysSo) {
   Preview({"a.txt"}, {"b.txt"});
   for (const std::string folder : {"", "\\"}) {
     form.shown.clear();
-    form.SetText(Ctl::TargetFolderLabel, folder);
+    SetTargetFolder(app, folder);
     Execute();
     EXPECT_EQ(form.shown, (std::vector<Message>{kNoFolder}));
     EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), "");
@@ -243,7 +243,7 @@ TEST_F(ExecuteUndoTest, UndoRefusesWithoutFolderRecordOrInAnotherFolder) {
   };
   for (const auto& c : cases) {
     form.shown.clear();
-    form.SetText(Ctl::TargetFolderLabel, c.folder);
+    SetTargetFolder(app, c.folder);
     Undo();
     EXPECT_EQ(form.shown, (std::vector<Message>{c.box})) << c.folder;
     EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), c.folderAfter);
@@ -252,7 +252,7 @@ TEST_F(ExecuteUndoTest, UndoRefusesWithoutFolderRecordOrInAnotherFolder) {
   ExpectItemsKept();
 
   form.shown.clear();
-  form.SetText(Ctl::TargetFolderLabel, "d:\\WORK\\");  // the same folder as Windows sees it
+  SetTargetFolder(app, "d:\\WORK\\");  // the same folder as Windows sees it
   Undo();
   EXPECT_EQ(Names(), (Strings{"a.txt"}));
   ExpectItemsKept();

@@ -43,14 +43,14 @@ TEST_F(NameListTest, FillListsFilesNaturallyUnderBothFiltersOrFolders) {
   EXPECT_EQ(form.Column(0), (Strings{"zeta", "alpha"}));  // file-system order, no filter
 
   form.ClearRows();
-  form.SetChecked(Ctl::FoldersCheck, false);
+  SetItemKind(app, ItemKind::Neither);
   FillNameList(app);
   EXPECT_EQ(form.RowCount(), 0);
 }
 
-// Both kinds checked at once (a check box clicked while a long listing runs): the refill lists
-// the files alone, the listing of a chosen folder adds the sub-folders after them.
-TEST_F(NameListTest, BothKindsCheckedListFoldersOnlyForAChosenFolder) {
+// Both boxes showing checked (a box toggled by a click that no handler saw): the item kind is
+// still one, and both the refill and the listing of a chosen folder list that kind alone.
+TEST_F(NameListTest, BothBoxesCheckedStillListOneKind) {
   AddFiles({"b.txt", "a.txt"});
   AddFolders({"sub"});
   form.SetChecked(Ctl::FilesCheck, true);
@@ -59,15 +59,20 @@ TEST_F(NameListTest, BothKindsCheckedListFoldersOnlyForAChosenFolder) {
   EXPECT_EQ(form.Column(0), (Strings{"a.txt", "b.txt"}));
 
   form.ClearRows();
-  ListFolderItems(app, kFolder, {.skipWithAnyPattern = true, .bothKinds = true});
-  EXPECT_EQ(form.Column(0), (Strings{"a.txt", "b.txt", "sub"}));
+  ListFolderItems(app, kFolder, {.skipWithAnyPattern = true});
+  EXPECT_EQ(form.Column(0), (Strings{"a.txt", "b.txt"}));
+
+  form.ClearRows();
+  app.kind = ItemKind::Folders;
+  ListFolderItems(app, kFolder, {.skipWithAnyPattern = true});
+  EXPECT_EQ(form.Column(0), (Strings{"sub"}));
 }
 
 TEST_F(NameListTest, FillWithoutAFolderAddsNothingAndEmptiesARootSilently) {
   AddFiles({"a.txt"});
   form.SetRows({"kept"});
   for (const std::string folder : {"", "\\"}) {
-    form.SetText(Ctl::TargetFolderLabel, folder);
+    SetTargetFolder(app, folder);
     FillNameList(app);
     EXPECT_EQ(form.Column(0), (Strings{"kept"}));  // appends only; never clears
     EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), "");
@@ -119,20 +124,21 @@ TEST_F(NameListTest, PreviewOffNarrowsKeepsRowsAndLeavesUndoOutside) {
 
 TEST_F(NameListTest, PreviewOnWithoutFolderOrKindStillWidens) {
   AddFiles({"a.txt"});
-  form.SetText(Ctl::TargetFolderLabel, "");
+  SetTargetFolder(app, "");
   Toggle();
   EXPECT_EQ(form.RowCount(), 0);
   EXPECT_EQ(form.ColumnCount(), 2);
   EXPECT_TRUE(form.shown.empty());
 }
 
-TEST_F(NameListTest, AnyOtherCaptionDoesNothing) {
+// The switch follows the preview mode, whatever its caption was made to say.
+TEST_F(NameListTest, AStrayCaptionIsOverwrittenNotRead) {
   form.SetText(Ctl::PreviewToggleButton, "预览");
-  form.SetRows({"a.txt"});
   Toggle();
-  EXPECT_EQ(form.Place(Ctl::MainWindow).width, 769);
-  EXPECT_EQ(form.ColumnCount(), 1);
-  EXPECT_EQ(form.RowCount(), 1);
+  EXPECT_TRUE(app.preview);
+  EXPECT_EQ(form.Text(Ctl::PreviewToggleButton), "不要预览");
+  EXPECT_EQ(form.Place(Ctl::MainWindow).width, 1150);
+  EXPECT_EQ(form.ColumnCount(), 2);
 }
 
 TEST_F(NameListTest, ClickCopiesTheSelectedNameOnly) {

@@ -13,6 +13,7 @@
 #include "fake_file_system.h"
 #include "fake_form.h"
 #include "pipeline/app_state.h"
+#include "pipeline/window_state.h"
 
 class PipelineTest : public ::testing::Test {
  protected:
@@ -20,7 +21,7 @@ class PipelineTest : public ::testing::Test {
 
   PipelineTest() {
     fs.AddFolder("D:\\work");
-    form.SetText(Ctl::TargetFolderLabel, kFolder);
+    SetTargetFolder(app, kFolder);
   }
   void AddFiles(const std::vector<std::string>& names) {
     for (const auto& name : names) {
@@ -68,13 +69,10 @@ class PipelineTest : public ::testing::Test {
   }
   std::vector<std::string> Names() const { return fs.Names(kFolder); }
   void PreviewOn() {
-    form.SetText(Ctl::PreviewToggleButton, "不要预览");
+    SetPreviewMode(app, true);
     form.InsertColumn(1, "更名后的效果", 380);
   }
-  void FoldersKind() {
-    form.SetChecked(Ctl::FilesCheck, false);
-    form.SetChecked(Ctl::FoldersCheck, true);
-  }
+  void FoldersKind() { SetItemKind(app, ItemKind::Folders); }
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
     for (const auto& m : form.shown) texts.push_back(m.text);
@@ -83,7 +81,7 @@ class PipelineTest : public ::testing::Test {
 
   FakeForm form;
   FakeFileSystem fs;
-  AppState app{form, fs, {}};
+  AppState app{form, fs};
 
  private:
   std::vector<std::pair<std::string, std::string>> added_;  // (name, content)

@@ -60,7 +60,7 @@ TEST_F(PipelineTest, FolderChecksRefuseEmptyDesktopAndRoot) {
   };
   for (const auto& c : cases) {
     form.shown.clear();
-    form.SetText(Ctl::TargetFolderLabel, c.folder);
+    SetTargetFolder(app, c.folder);
     RunRenamePipeline(app, Suffix());
     EXPECT_EQ(form.shown, (std::vector<Message>{c.box})) << c.folder;
     EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), c.folderAfter);
@@ -107,8 +107,8 @@ TEST_F(PipelineTest, ChecksRunInTheOperationsOrder) {
   for (const auto& c : cases) {
     RenameOperation op = Suffix();
     op.checks = c.checks;
-    form.SetText(Ctl::TargetFolderLabel, c.folder);
-    form.SetChecked(Ctl::FoldersCheck, c.foldersChecked);
+    SetTargetFolder(app, c.folder);
+    SetItemKind(app, c.foldersChecked ? ItemKind::Folders : ItemKind::Files);
     form.shown.clear();
     RunRenamePipeline(app, op);
     ASSERT_EQ(form.shown.size(), 1u) << c.firstBox;
@@ -181,9 +181,8 @@ TEST_F(PipelineTest, ConfirmationPoliciesAskAtTheirPointsOfTheFlow) {
     fs.AddFile("D:\\work\\b.txt", "b");
     fs.AddFolder("D:\\work\\a");
     fs.AddFolder("D:\\work\\b");
-    form.SetChecked(Ctl::FilesCheck, !c.folders);
-    form.SetChecked(Ctl::FoldersCheck, c.folders);
-    form.SetText(Ctl::PreviewToggleButton, c.preview ? "不要预览" : "打开预览");
+    SetItemKind(app, c.folders ? ItemKind::Folders : ItemKind::Files);
+    SetPreviewMode(app, c.preview);
     form.SetRows(c.folders ? Strings{"a", "b"} : Strings{"a.txt", "b.txt"});
     if (form.ColumnCount() < 2) form.InsertColumn(1, "更名后的效果", 380);
     form.shown.clear();
@@ -209,7 +208,7 @@ TEST_F(PipelineTest, ItemKindChoosesTheBranch) {
   ExpectItemsKept();
   EXPECT_EQ(form.shown.back().text, "1 folders");
 
-  form.SetChecked(Ctl::FoldersCheck, false);  // neither kind: nothing, no box, not even a question
+  SetItemKind(app, ItemKind::Neither);  // neither kind: nothing, no box, not even a question
   const Message question = messages::Question("将直接更名，确定吗？", "提示");
   const std::pair<const char*, ConfirmationPolicy> policies[] = {
       {"AtFirstItem", confirm::AtFirstItem()},

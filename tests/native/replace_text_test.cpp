@@ -126,7 +126,7 @@ TEST_F(ReplaceTextTest, ChecksComeInTheirOrder) {
   };
   for (const auto& c : cases) {
     form.shown.clear();
-    form.SetText(Ctl::TargetFolderLabel, c.folder);
+    SetTargetFolder(app, c.folder);
     Press(c.sought, c.replacement, c.count);
     EXPECT_EQ(form.shown, (std::vector<Message>{c.box}))
         << c.folder << " " << c.sought << " " << c.replacement << " " << c.count;

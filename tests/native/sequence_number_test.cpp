@@ -85,7 +85,7 @@ TEST_F(SequenceNumberTest, NumbersFoldersAndNothingWithNeitherKind) {
   EXPECT_EQ(Names(), (Strings{"01：Music", "02：Photos"}));
   ExpectItemsKept();
 
-  form.SetChecked(Ctl::FoldersCheck, false);
+  SetItemKind(app, ItemKind::Neither);
   form.shown.clear();
   AddSequenceNumberClicked(app);
   EXPECT_TRUE(form.shown.empty());

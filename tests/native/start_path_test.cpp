@@ -31,7 +31,7 @@ TEST(StartPaths, TakesEveryNonBlankArgumentAfterTheProgram) {
 
 class StartPathTest : public PipelineTest {
  protected:
-  StartPathTest() { form.SetText(Ctl::TargetFolderLabel, ""); }
+  StartPathTest() { SetTargetFolder(app, ""); }
 };
 
 TEST_F(StartPathTest, UsablePathIsOpenedAsADroppedItem) {
@@ -48,7 +48,7 @@ TEST_F(StartPathTest, UsablePathIsOpenedAsADroppedItem) {
 
 TEST_F(StartPathTest, UnusablePathGetsItsBoxAndLeavesTheWindowAlone) {
   AddFiles({"a.txt"});
-  form.SetText(Ctl::TargetFolderLabel, kFolder);
+  SetTargetFolder(app, kFolder);
   form.SetRows({"a.txt"});
   OpenStartPath(app, std::nullopt);
   EXPECT_EQ(form.shown, (std::vector<Message>{messages::StartPathMissing()}));

@@ -34,7 +34,7 @@ TEST(ContainingFolder, KeepsTheTextUpToTheLastSeparator) {
 class TargetFolderTest : public PipelineTest {
  protected:
   TargetFolderTest() {
-    form.SetText(Ctl::TargetFolderLabel, "");
+    SetTargetFolder(app, "");
     form.SetRows({"old row"});
   }
   void Choose(std::optional<std::string> folder) {
@@ -58,7 +58,7 @@ TEST_F(TargetFolderTest, ChoosingAFolderAddsTheSeparatorAndListsIt) {
 }
 
 TEST_F(TargetFolderTest, CancelledOrPathlessDialogKeepsTheFolderButEmptiesTheList) {
-  form.SetText(Ctl::TargetFolderLabel, kFolder);
+  SetTargetFolder(app, kFolder);
   for (std::optional<std::string> result :
        {std::optional<std::string>(), std::optional<std::string>("")}) {
     form.shown.clear();
@@ -118,7 +118,7 @@ TEST_F(TargetFolderTest, DroppedPathsSetTheContainingFolder) {
   for (const auto& c : cases) {
     form.shown.clear();
     form.SetRows({"old row"});
-    form.SetText(Ctl::TargetFolderLabel, c.folderBefore);
+    SetTargetFolder(app, c.folderBefore);
     AcceptDroppedPath(app, c.path);
     EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), c.folderAfter) << c.path;
     EXPECT_EQ(form.Column(0), c.rows) << c.path;
@@ -137,23 +137,29 @@ TEST_F(TargetFolderTest, SeveralDroppedItemsEndWithTheLastFolder) {
 }
 
 TEST_F(TargetFolderTest, CheckingOneKindUnchecksTheOtherWithoutRefreshing) {
+  using K = ItemKind;
   struct Case {
     Ctl clicked;
-    bool filesBefore, foldersBefore, checkedAfterClick;
-    bool filesAfter, foldersAfter;
+    K before;
+    bool checkedAfterClick;  // the box toggles itself before the click arrives
+    K after;
   } cases[] = {
-      {Ctl::FoldersCheck, true, false, true, false, true},
-      {Ctl::FilesCheck, false, true, true, true, false},
-      {Ctl::FilesCheck, true, false, false, false, false},  // unchecking leaves the other alone
-      {Ctl::FoldersCheck, false, true, false, false, false},
+      {Ctl::FoldersCheck, K::Files, true, K::Folders},
+      {Ctl::FilesCheck, K::Folders, true, K::Files},
+      {Ctl::FilesCheck, K::Neither, true, K::Files},
+      {Ctl::FilesCheck, K::Files, false, K::Neither},  // unchecking leaves the other alone
+      {Ctl::FoldersCheck, K::Folders, false, K::Neither},
+      // A box out of step with the kind (a click lost while a handler ran) shows it again.
+      {Ctl::FilesCheck, K::Folders, false, K::Folders},
+      {Ctl::FoldersCheck, K::Neither, false, K::Neither},
   };
   for (const auto& c : cases) {
-    form.SetChecked(Ctl::FilesCheck, c.filesBefore);
-    form.SetChecked(Ctl::FoldersCheck, c.foldersBefore);
+    SetItemKind(app, c.before);
     form.SetChecked(c.clicked, c.checkedAfterClick);
     Dispatch(app, c.clicked, Event::Clicked);
-    EXPECT_EQ(form.Checked(Ctl::FilesCheck), c.filesAfter);
-    EXPECT_EQ(form.Checked(Ctl::FoldersCheck), c.foldersAfter);
+    EXPECT_EQ(app.kind, c.after) << static_cast<int>(c.clicked);
+    EXPECT_EQ(form.Checked(Ctl::FilesCheck), c.after == K::Files);
+    EXPECT_EQ(form.Checked(Ctl::FoldersCheck), c.after == K::Folders);
   }
   EXPECT_EQ(form.Column(0), (Strings{"old row"}));
 }

@@ -39,7 +39,7 @@ TEST_F(TestItemsTest, RefusesWithoutTargetOrItemFolder) {
   } cases[] = {{"", kTestFolder}, {kFolder, ""}, {kFolder, "将在这里创建"}};
   for (const auto& c : cases) {
     form.shown.clear();
-    form.SetText(Ctl::TargetFolderLabel, c.target);
+    SetTargetFolder(app, c.target);
     form.SetText(Ctl::TestItemFolderEdit, c.itemFolder);
     Create();
     EXPECT_EQ(form.shown, (std::vector<Message>{messages::Info("路径呢？")}));

@@ -60,7 +60,7 @@ TEST_F(VideoNumberTest, ChecksTheFolderThenRefusesFolders) {
   FoldersKind();
   for (const auto& c : cases) {
     form.shown.clear();
-    form.SetText(Ctl::TargetFolderLabel, c.folder);
+    SetTargetFolder(app, c.folder);
     AddVideoNumberClicked(app);
     EXPECT_EQ(form.shown, (std::vector<Message>{c.box})) << c.folder;
   }
@@ -69,7 +69,7 @@ TEST_F(VideoNumberTest, ChecksTheFolderThenRefusesFolders) {
 
 TEST_F(VideoNumberTest, NumbersFilesInTheFileSystemsOrderWithFreshSeeds) {
   AddFiles({"10.mp4", "2.mp4", "readme"});
-  form.SetChecked(Ctl::FilesCheck, false);  // neither kind: still files
+  SetItemKind(app, ItemKind::Neither);  // neither kind: still files
   AddVideoNumberClicked(app);
   // One tick for the whole run: the growing offset still gives every file its own number.
   EXPECT_EQ(Names(),

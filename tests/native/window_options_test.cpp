@@ -10,11 +10,15 @@
 
 TEST(DefaultState, ChecksExactlyTheDefaultOptionsWithoutRunningHandlers) {
   FakeForm form;
+  FakeFileSystem fs;
+  AppState app{form, fs};
+  app.kind = ItemKind::Neither;
   form.SetChecked(Ctl::FilesCheck, false);
   form.topMost = false;  // only a click on "窗口置顶" may change it
   form.SetItems(Ctl::SkipExtensionCombo, {"不跳", ".mp4"});
   form.SetSelection(Ctl::SkipExtensionCombo, 1);
-  ApplyDefaultState(form);
+  ApplyDefaultState(app);
+  EXPECT_EQ(app.kind, ItemKind::Files);
 
   const Ctl checked[] = {Ctl::TopMostCheck,
                          Ctl::DeleteBetweenInclusiveCheck,
@@ -80,6 +84,7 @@ TEST_F(WindowOptionsTest, ClearInputsEmptiesTheFifteenBoxesAndThePathOnly) {
 
   for (Ctl box : cleared) EXPECT_EQ(form.Text(box), "");
   EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), "");
+  EXPECT_EQ(app.folder, "");
   EXPECT_EQ(form.Text(Ctl::ReplaceCountEdit), "3");
   EXPECT_EQ(form.Text(Ctl::AddAfterExtensionEdit), ".bak");
   EXPECT_EQ(form.Text(Ctl::IncludeExtensionCombo), ".txt");

@@ -70,7 +70,7 @@ TEST_F(ExecuteUndoWindowTest, ChainsComeBackWholeEvenAfterTheListWasRefilled) {
 TEST_F(ExecuteUndoWindowTest, RefusalsRenameNothing) {
   folder.AddFile("a.txt", "");
   Propose({"b.txt"});
-  SetText(Ctl::TargetFolderLabel, "");
+  SetTargetFolder(window->state(), "");
   Click(Ctl::ExecuteButton);
   EXPECT_EQ(boxes.shown.back(), Reminder("路径都是空的，改什么？请选择路径"));
   ExpectFolder({"a.txt"});
@@ -79,7 +79,7 @@ TEST_F(ExecuteUndoWindowTest, RefusalsRenameNothing) {
   Click(Ctl::ExecuteButton);
   ExpectFolder({"b.txt"});
   TempFolder other;
-  SetText(Ctl::TargetFolderLabel, other.path());
+  SetTargetFolder(window->state(), other.path());
   Click(Ctl::UndoButton);
   EXPECT_EQ(boxes.shown.back(),
             Reminder("现在的路径不是上一步执行时的路径，不予撤回。\r\n上一步执行时的路径：" +

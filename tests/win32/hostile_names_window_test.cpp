@@ -111,7 +111,7 @@ TEST_F(WindowTest, TwoFilesCutToTheSameNameRenameOnlyTheFirst) {
     own.AddFile("a_1.txt", "one");
     own.AddFile("A_2.txt", "two");  // "A.txt" and "a.txt" are one name to the system
     own.AddFile("b.txt", "b");
-    SetText(Ctl::TargetFolderLabel, own.path());
+    SetTargetFolder(window->state(), own.path());
     if (preview) Click(Ctl::PreviewToggleButton);
     SetText(Ctl::DeleteRightMarkerEdit, "_");
     Click(Ctl::DeleteRightFirstRadio);                        // the first "_"

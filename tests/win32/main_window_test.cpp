@@ -99,6 +99,9 @@ TEST_F(WindowTest, OptionsStartInTheirDefaultState) {
     EXPECT_EQ(form().Text(empty), "") << static_cast<int>(empty);
   }
   EXPECT_EQ(form().Text(Ctl::PreviewToggleButton), "打开预览");
+  EXPECT_EQ(window->state().kind, ItemKind::Files);  // the state the boxes and captions show
+  EXPECT_FALSE(window->state().preview);
+  EXPECT_EQ(window->state().folder, "");
   EXPECT_FALSE(form().Visible(Ctl::ExecuteButton));
   EXPECT_FALSE(form().Visible(Ctl::UndoButton));
   ASSERT_EQ(form().ColumnCount(), 1);

@@ -101,9 +101,12 @@ TEST_F(TargetFolderWindowTest, DroppedItemsGiveTheirContainingFolder) {
 
   Click(Ctl::FoldersCheck);  // checking folders unchecks files and keeps the list
   EXPECT_FALSE(form().Checked(Ctl::FilesCheck));
+  EXPECT_TRUE(form().Checked(Ctl::FoldersCheck));
+  EXPECT_EQ(window->state().kind, ItemKind::Folders);
   EXPECT_EQ(form().RowCount(), 2);
   AcceptDroppedPath(window->state(), folder.path() + "子文件夹");
   EXPECT_EQ(form().Text(Ctl::TargetFolderLabel), folder.path());
+  EXPECT_EQ(window->state().folder, folder.path());
   EXPECT_EQ(Column(0), (Strings{"子文件夹"}));
   EXPECT_TRUE(boxes.shown.empty());
 }

@@ -16,6 +16,7 @@
 #include "app/main_window_win32.h"
 #include "box_answerer.h"
 #include "expected_boxes.h"
+#include "pipeline/window_state.h"
 #include "platform/win32/win32_file_system.h"
 #include "temp_folder.h"
 
@@ -38,11 +39,12 @@ class WindowTest : public ::testing::Test {
   // Chooses a list entry of a combo box and announces it.
   void Choose(Ctl combo, int index);
   // Makes the temporary folder the target folder.
-  void UseFolder() { SetText(Ctl::TargetFolderLabel, folder.path()); }
+  void UseFolder() { SetTargetFolder(window->state(), folder.path()); }
   // Switches the preview on over the folder's items; the list then shows them.
   void PreviewOn() {
     UseFolder();
     Click(Ctl::PreviewToggleButton);
+    ASSERT_TRUE(window->state().preview);
     ASSERT_EQ(form().Text(Ctl::PreviewToggleButton), "不要预览");
   }
   // Column 0 or 1 of every row of the name list.
