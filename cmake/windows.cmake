@@ -31,10 +31,10 @@ add_executable(win32_tests ${WIN32_TEST_SOURCES})
 renamer_options(win32_tests)
 target_include_directories(win32_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/win32)
 target_link_libraries(win32_tests PRIVATE renamer_win32 version GTest::gtest_main)
-# Two tests read the built program's resources and start it as a child process.
+# Three tests read the built program's resources and start it as a child process.
 add_dependencies(win32_tests VorlanRename)
 set_source_files_properties(tests/win32/program_resources_test.cpp
-  tests/win32/program_start_test.cpp PROPERTIES
+  tests/win32/program_start_test.cpp tests/win32/high_dpi_test.cpp PROPERTIES
   COMPILE_DEFINITIONS PROGRAM_PATH="$<TARGET_FILE:VorlanRename>"
   INCLUDE_DIRECTORIES ${CMAKE_BINARY_DIR}/generated)
 # Each test runs in a process of its own, so a window or hook left behind never leaks.

@@ -60,6 +60,7 @@ void Capture(HWND window, const std::string& path) {
 
 int main(int argc, char** argv) {
   const std::string out = argc > 1 ? std::string(argv[1]) + "\\" : std::string();
+  SetProcessDPIAware();  // as the program's manifest declares: the layout follows the DPI
   CoInitialize(nullptr);
   TempFolder folder;
   for (const char* name : {"第1课 开学.mp4", "第2课 复习.mp4", "第10课 考试.mp4", "電腦課.txt",

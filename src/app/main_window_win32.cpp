@@ -12,6 +12,7 @@
 #include "handlers/default_state.h"
 #include "platform/main_window_layout.h"
 #include "platform/win32/chinese_mapping.h"
+#include "platform/win32/dpi_win32.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ std::vector<std::string> ItemsOf(const char* text) {
   return items;
 }
 
-void DrawPictureButton(const DRAWITEMSTRUCT& item) {
+void DrawPictureButton(const DRAWITEMSTRUCT& item, int dpi) {
   HDC dc = item.hDC;
   RECT r = item.rcItem;
   const bool pressed = item.itemState & ODS_SELECTED;
@@ -134,13 +135,14 @@ void DrawPictureButton(const DRAWITEMSTRUCT& item) {
   HBRUSH outer = CreateSolidBrush(pressed ? RGB(214, 92, 92) : RGB(236, 112, 99));
   FillRect(dc, &r, outer);
   DeleteObject(outer);
-  RECT inner{r.left + 3, r.top + 3, r.right - 3, r.bottom - 3};
+  const int border = ToPixels(3, dpi);
+  RECT inner{r.left + border, r.top + border, r.right - border, r.bottom - border};
   HBRUSH fill = CreateSolidBrush(RGB(255, 244, 230));
   FillRect(dc, &inner, fill);
   DeleteObject(fill);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(200, 60, 60));
-  HGDIOBJ old = SelectObject(dc, FontFor(18, true, "微软雅黑"));
+  HGDIOBJ old = SelectObject(dc, FontFor(ToPixels(18, dpi), true, "微软雅黑"));
   DrawTextA(dc, "感谢有你", -1, &inner, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   SelectObject(dc, old);
   if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &inner);
@@ -148,8 +150,12 @@ void DrawPictureButton(const DRAWITEMSTRUCT& item) {
 
 }  // namespace
 
+int ControlId(Ctl name) {
+  return IdOf(name);
+}
+
 MainWindow::MainWindow(FileSystem& files, bool quitOnClose)
-    : files_(files), quitOnClose_(quitOnClose) {}
+    : files_(files), quitOnClose_(quitOnClose), dpi_(SystemDpi()) {}
 
 std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, FileSystem& files,
                                                bool quitOnClose) {
@@ -163,7 +169,8 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, FileSystem& f
   std::unique_ptr<MainWindow> self(new MainWindow(files, quitOnClose));
   if (!self->CreateCentred(WS_EX_TOPMOST | WS_EX_APPWINDOW, kClassName, kMainWindowTitle,
                            WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                           kMainWindowWidth, kMainWindowHeight, nullptr, instance)) {
+                           ToPixels(kMainWindowWidth, self->dpi_),
+                           ToPixels(kMainWindowHeight, self->dpi_), nullptr, instance)) {
     return nullptr;
   }
   self->RunCreationSteps();
@@ -181,18 +188,23 @@ void MainWindow::CreateControls() {
   for (const ControlSpec& entry : MainWindowLayout()) {
     const WindowClass windowClass = ClassFor(entry.kind);
     const POINT origin = OriginOf(entry.name);
+    // Scaled from the client origin, as the port reads places back.
+    const Rect place = ToPixels(Rect{origin.x + entry.place.x, origin.y + entry.place.y,
+                                     entry.place.width, entry.place.height},
+                                dpi_);
     const bool combo = entry.kind == ControlKind::ComboEdit || entry.kind == ControlKind::ComboList;
     const DWORD exStyle = entry.kind == ControlKind::ListView ? WS_EX_CLIENTEDGE : 0;
     const char* text = combo || entry.kind == ControlKind::Tab ? "" : entry.text;
     HWND control = CreateWindowExA(
         exStyle, windowClass.className, text, WS_CHILD | WS_CLIPSIBLINGS | windowClass.style,
-        origin.x + entry.place.x, origin.y + entry.place.y, entry.place.width,
-        entry.place.height + (combo ? kComboListHeight : 0), Handle(),
+        place.x, place.y, place.width,
+        place.height + (combo ? ToPixels(kComboListHeight, dpi_) : 0), Handle(),
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(entry.name))), instance, nullptr);
     controls_[static_cast<size_t>(entry.name)] = control;
     const char* face = entry.kind == ControlKind::Tab ? "SimSun" : "微软雅黑";
     const int height = entry.fontHeight ? entry.fontHeight : kDefaultFontHeight;
-    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(height, entry.bold, face)),
+    SendMessageA(control, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(FontFor(ToPixels(height, dpi_), entry.bold, face)),
                  FALSE);
     // Later controls lie above earlier ones: children above their group box and tab page.
     SetWindowPos(control, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -202,10 +214,10 @@ void MainWindow::CreateControls() {
       GetWindowRect(control, &closed);
       const int field = static_cast<int>(SendMessageA(control, CB_GETITEMHEIGHT, -1, 0));
       const int frame = (closed.bottom - closed.top) - field;
-      SendMessageA(control, CB_SETITEMHEIGHT, -1, entry.place.height - frame);
+      SendMessageA(control, CB_SETITEMHEIGHT, -1, place.height - frame);
       GetWindowRect(control, &closed);  // the frame may grow with the field: settle it
-      const int excess = (closed.bottom - closed.top) - entry.place.height;
-      if (excess) SendMessageA(control, CB_SETITEMHEIGHT, -1, entry.place.height - frame - excess);
+      const int excess = (closed.bottom - closed.top) - place.height;
+      if (excess) SendMessageA(control, CB_SETITEMHEIGHT, -1, place.height - frame - excess);
     }
     if (entry.kind == ControlKind::ComboList) {
       for (const auto& item : ItemsOf(entry.text)) {
@@ -228,8 +240,8 @@ void MainWindow::CreateControls() {
 }
 
 void MainWindow::RunCreationSteps() {
-  form_ = std::make_unique<Win32Form>(Handle(), controls_, OriginOf,
-                                      [this] { OpenThanksWindow(Handle()); });
+  form_ = std::make_unique<Win32Form>(
+      Handle(), controls_, OriginOf, [this] { OpenThanksWindow(Handle()); }, dpi_);
   state_ = std::make_unique<AppState>(AppState{*form_, files_});
   state_->chineseMapping = SystemChineseMapping;
   form_->InsertColumn(0, "最开始的文件名", kNameListColumnWidth);
@@ -331,7 +343,7 @@ LRESULT MainWindow::OnCtlColorEdit(HDC dc, HWND control) {
 
 std::optional<LRESULT> MainWindow::OnDrawItem(const DRAWITEMSTRUCT& item) {
   if (item.CtlID != static_cast<UINT>(IdOf(Ctl::ThanksButton))) return std::nullopt;
-  DrawPictureButton(item);
+  DrawPictureButton(item, dpi_);
   return TRUE;
 }
 

@@ -14,6 +14,9 @@
 #include "platform/form.h"
 #include "platform/win32/win32_form.h"
 
+// The child window identifier of a control.
+int ControlId(Ctl name);
+
 class MainWindow : public BaseWindow {
  public:
   // Creates and shows the window with every control in its default state. With
@@ -47,6 +50,7 @@ class MainWindow : public BaseWindow {
 
   FileSystem& files_;
   bool quitOnClose_;
+  int dpi_;  // the layout's places, sizes and fonts are scaled from 96 DPI to this
   std::array<HWND, static_cast<size_t>(Ctl::Count)> controls_{};
   std::unique_ptr<Win32Form> form_;
   std::unique_ptr<AppState> state_;

@@ -10,6 +10,7 @@
 
 #include "app/base_window_win32.h"
 #include "app/embedded_data.h"
+#include "platform/win32/dpi_win32.h"
 
 namespace {
 
@@ -57,10 +58,38 @@ HBITMAP BitmapFromFile(std::span<const unsigned char> file) {
   return bitmap;
 }
 
+// The picture stretched to `width` x `height` pixels with smoothing; the picture itself when it
+// already has that size or cannot be stretched.
+HBITMAP Stretched(HBITMAP picture, int width, int height) {
+  BITMAP info;
+  if (!picture || !GetObjectA(picture, sizeof info, &info)) return picture;
+  if (info.bmWidth == width && info.bmHeight == height) return picture;
+  HDC screen = GetDC(nullptr);
+  HDC from = CreateCompatibleDC(screen);
+  HDC to = CreateCompatibleDC(screen);
+  HBITMAP stretched = CreateCompatibleBitmap(screen, width, height);
+  if (stretched) {
+    HGDIOBJ oldFrom = SelectObject(from, picture);
+    HGDIOBJ oldTo = SelectObject(to, stretched);
+    SetStretchBltMode(to, HALFTONE);
+    SetBrushOrgEx(to, 0, 0, nullptr);
+    StretchBlt(to, 0, 0, width, height, from, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+    SelectObject(from, oldFrom);
+    SelectObject(to, oldTo);
+  }
+  DeleteDC(from);
+  DeleteDC(to);
+  ReleaseDC(nullptr, screen);
+  if (!stretched) return picture;
+  DeleteObject(picture);
+  return stretched;
+}
+
 // One open window: it owns its pictures and font, and frees itself with its window.
 class ThanksWindow : public BaseWindow {
  public:
-  explicit ThanksWindow(std::function<void(const std::string&)> open) : open_(std::move(open)) {}
+  explicit ThanksWindow(std::function<void(const std::string&)> open)
+      : open_(std::move(open)), dpi_(SystemDpi()) {}
   ~ThanksWindow() override {
     for (HBITMAP picture : pictures_) {
       if (picture) DeleteObject(picture);
@@ -75,8 +104,9 @@ class ThanksWindow : public BaseWindow {
     if (!registered) return nullptr;
     auto self = std::make_unique<ThanksWindow>(std::move(open));
     if (!self->CreateCentred(WS_EX_APPWINDOW, kClassName, kThanksWindowTitle,
-                             WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, kThanksWindowWidth,
-                             kThanksWindowHeight, owner, instance)) {
+                             WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
+                             ToPixels(kThanksWindowWidth, self->dpi_),
+                             ToPixels(kThanksWindowHeight, self->dpi_), owner, instance)) {
       return nullptr;
     }
     self->ownsItself_ = true;
@@ -106,20 +136,25 @@ class ThanksWindow : public BaseWindow {
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(Handle(), GWLP_HINSTANCE));
     for (size_t i = 0; i < std::size(kPictures); ++i) {
       const Picture& p = kPictures[i];
-      HWND box = CreateWindowExA(
-          0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BITMAP, p.x, p.y, p.width, p.height, Handle(),
-          reinterpret_cast<HMENU>(static_cast<INT_PTR>(kThanksFirstPicture + i)), instance,
-          nullptr);
-      pictures_[i] = BitmapFromFile(p.bytes());
+      const Rect place = ToPixels(Rect{p.x, p.y, p.width, p.height}, dpi_);
+      HWND box =
+          CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BITMAP, place.x, place.y,
+                          place.width, place.height, Handle(),
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(kThanksFirstPicture + i)),
+                          instance, nullptr);
+      // The box takes the size of its picture: stretch the picture to the scaled place.
+      pictures_[i] = Stretched(BitmapFromFile(p.bytes()), place.width, place.height);
       SendMessageA(box, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(pictures_[i]));
     }
-    font_ =
-        CreateFontA(-16, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "微软雅黑");
+    font_ = CreateFontA(-ToPixels(16, dpi_), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH | FF_DONTCARE, "微软雅黑");
     for (const Button& b : kButtons) {
-      HWND button = CreateWindowExA(
-          0, "BUTTON", b.text, WS_CHILD | WS_VISIBLE | WS_TABSTOP, b.x, b.y, b.width, b.height,
-          Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(b.id)), instance, nullptr);
+      const Rect place = ToPixels(Rect{b.x, b.y, b.width, b.height}, dpi_);
+      HWND button =
+          CreateWindowExA(0, "BUTTON", b.text, WS_CHILD | WS_VISIBLE | WS_TABSTOP, place.x, place.y,
+                          place.width, place.height, Handle(),
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(b.id)), instance, nullptr);
       SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     }
     return 0;
@@ -137,6 +172,7 @@ class ThanksWindow : public BaseWindow {
   std::function<void(const std::string&)> open_;
   std::array<HBITMAP, 4> pictures_{};
   HFONT font_ = nullptr;
+  int dpi_;  // places, sizes and the font are scaled from 96 DPI to this
   // Set once the window exists: a window that failed to open is freed by its opener.
   bool ownsItself_ = false;
 };

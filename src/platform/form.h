@@ -176,7 +176,9 @@ class Form {
   // Text colour of an edit box as 0x00BBGGRR; -1 is the default colour.
   virtual void SetTextColour(Ctl control, int colour) = 0;
   virtual int TextColour(Ctl control) const = 0;
-  // Place relative to the parent (the client area for the main window: its outer size).
+  // Place relative to the parent (the client area for the main window: its outer size), in
+  // the layout's units, which are pixels at 96 DPI whatever the screen's DPI, as are column
+  // widths.
   virtual Rect Place(Ctl control) const = 0;
   virtual void Move(Ctl control, const Rect& place) = 0;
   virtual bool Visible(Ctl control) const = 0;

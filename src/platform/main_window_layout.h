@@ -1,5 +1,7 @@
 // The main window's controls as one declarative table: name, kind, text, place, size, font
 // and parent. The window creates its controls from it; tests compare the real window with it.
+// Places, sizes and font heights are pixels at 96 DPI: the window scales them all, and the
+// window size, column width and preview places below, by the screen's DPI.
 #pragma once
 
 #include <span>
@@ -27,7 +29,7 @@ struct ControlSpec {
   ControlKind kind;
   const char* text;  // caption, or the items of a drop-down list separated by "|"
   Rect place;        // relative to the parent (client area, tab control or group box)
-  int fontHeight;    // pixels; 0 for the window's default font
+  int fontHeight;    // pixels at 96 DPI; 0 for the window's default font
   bool bold;
   Ctl parent;   // Ctl::MainWindow, Ctl::PageTabs or a group box
   int page;     // tab page for controls of a page; -1 elsewhere

@@ -80,11 +80,14 @@ TEST(ProgramResources, ManifestAndIconAreEmbedded) {
            "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",  // Windows 8
            "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",  // Windows 8.1
            "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",  // Windows 10 and 11
+           // The layout follows the system's DPI: the system must not stretch the window.
+           "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true<",
+           "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">system<",
        }) {
     EXPECT_NE(manifest.find(part), std::string::npos) << part;
   }
-  // The system scales the window until the layout follows the DPI itself.
-  EXPECT_EQ(manifest.find("dpiAware"), std::string::npos);
+  // Per monitor would have to follow WM_DPICHANGED, which the window does not.
+  EXPECT_EQ(manifest.find("PerMonitor"), std::string::npos);
 
   // The icon group: one image for each size Explorer and the windows ask for (0 is 256).
   HRSRC group = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14));  // RT_GROUP_ICON

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "platform/win32/dpi_win32.h"
+
 namespace {
 
 std::string WindowText(HWND window) {
@@ -35,11 +37,13 @@ bool IsInputTo(HWND main, const MSG& msg) {
 }  // namespace
 
 Win32Form::Win32Form(HWND main, std::array<HWND, static_cast<size_t>(Ctl::Count)> controls,
-                     std::function<POINT(Ctl)> parentOrigin, std::function<void()> showThanksWindow)
+                     std::function<POINT(Ctl)> parentOrigin, std::function<void()> showThanksWindow,
+                     int dpi)
     : main_(main),
       controls_(controls),
       parentOrigin_(std::move(parentOrigin)),
       showThanksWindow_(std::move(showThanksWindow)),
+      dpi_(dpi),
       lastPump_(GetTickCount() - kPumpInterval) {
   colours_.fill(-1);
 }
@@ -134,24 +138,42 @@ void Win32Form::SetTextColour(Ctl control, int colour) {
   InvalidateRect(Handle(control), nullptr, TRUE);
 }
 
-Rect Win32Form::Place(Ctl control) const {
+Rect Win32Form::PixelPlace(Ctl control) const {
   RECT r;
   GetWindowRect(Handle(control), &r);
-  if (control == Ctl::MainWindow) return {r.left, r.top, r.right - r.left, r.bottom - r.top};
-  POINT topLeft{r.left, r.top};
-  ScreenToClient(main_, &topLeft);
-  POINT origin = parentOrigin_(control);
-  return {topLeft.x - origin.x, topLeft.y - origin.y, r.right - r.left, r.bottom - r.top};
+  if (control != Ctl::MainWindow) MapWindowPoints(nullptr, main_, reinterpret_cast<POINT*>(&r), 2);
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+// A control's place is scaled from the main window's client origin, not from its parent's, so
+// that controls in different group boxes that line up in the layout line up on the screen.
+Rect Win32Form::Place(Ctl control) const {
+  Rect place = ToUnits(PixelPlace(control), dpi_);
+  if (control != Ctl::MainWindow) {
+    const POINT origin = parentOrigin_(control);
+    place.x -= origin.x;
+    place.y -= origin.y;
+  }
+  return place;
 }
 
 void Win32Form::Move(Ctl control, const Rect& place) {
-  int x = place.x, y = place.y;
+  Rect target = place;
   if (control != Ctl::MainWindow) {
-    POINT origin = parentOrigin_(control);
-    x += origin.x;
-    y += origin.y;
+    const POINT origin = parentOrigin_(control);
+    target.x += origin.x;
+    target.y += origin.y;
   }
-  MoveWindow(Handle(control), x, y, place.width, place.height, TRUE);
+  // What the caller leaves as it is keeps its pixels: a window the system placed, or a combo
+  // box its font settled, does not creep by a rounding at every move.
+  const Rect now = PixelPlace(control);
+  const Rect nowUnits = ToUnits(now, dpi_);
+  auto pixels = [this](int units, int unitsNow, int pixelsNow) {
+    return units == unitsNow ? pixelsNow : ToPixels(units, dpi_);
+  };
+  MoveWindow(Handle(control), pixels(target.x, nowUnits.x, now.x),
+             pixels(target.y, nowUnits.y, now.y), pixels(target.width, nowUnits.width, now.width),
+             pixels(target.height, nowUnits.height, now.height), TRUE);
 }
 
 bool Win32Form::Visible(Ctl control) const {
@@ -239,14 +261,14 @@ std::string Win32Form::ColumnTitle(int column) const {
 }
 
 int Win32Form::ColumnWidth(int column) const {
-  return static_cast<int>(SendMessageA(List(), LVM_GETCOLUMNWIDTH, column, 0));
+  return ToUnits(static_cast<int>(SendMessageA(List(), LVM_GETCOLUMNWIDTH, column, 0)), dpi_);
 }
 
 void Win32Form::InsertColumn(int column, const std::string& title, int width) {
   LVCOLUMNA info{};
   info.mask = LVCF_TEXT | LVCF_WIDTH;
   info.pszText = const_cast<char*>(title.c_str());
-  info.cx = width;
+  info.cx = ToPixels(width, dpi_);
   SendMessageA(List(), LVM_INSERTCOLUMNA, column, reinterpret_cast<LPARAM>(&info));
 }
 

@@ -13,8 +13,11 @@ class Win32Form : public Form {
  public:
   // `parentOrigin` gives the client position from which a control's place is counted;
   // `showThanksWindow` opens the thanks window, which belongs to the program, not the port.
+  // Places, sizes and column widths pass the port in layout units (pixels at 96 DPI); the
+  // window has them in pixels at `dpi`.
   Win32Form(HWND main, std::array<HWND, static_cast<size_t>(Ctl::Count)> controls,
-            std::function<POINT(Ctl)> parentOrigin, std::function<void()> showThanksWindow);
+            std::function<POINT(Ctl)> parentOrigin, std::function<void()> showThanksWindow,
+            int dpi = 96);
 
   HWND Handle(Ctl control) const;
   // The colour set for an edit box, -1 for the default (for WM_CTLCOLOREDIT).
@@ -64,9 +67,12 @@ class Win32Form : public Form {
   std::array<int, static_cast<size_t>(Ctl::Count)> colours_;
   std::function<POINT(Ctl)> parentOrigin_;
   std::function<void()> showThanksWindow_;
+  int dpi_;
   int listRedrawPauses_ = 0;
   static constexpr DWORD kPumpInterval = 15;  // milliseconds
   DWORD lastPump_;  // GetTickCount of the last look at the queue; the first call looks at once
   HWND List() const { return Handle(Ctl::NameList); }
   bool IsCombo(Ctl control) const;
+  // In pixels: the window's place on the screen, a control's in the main window's client area.
+  Rect PixelPlace(Ctl control) const;
 };
