@@ -15,9 +15,11 @@ std::vector<std::wstring> StartPaths(const std::vector<std::wstring>& arguments)
   return paths;
 }
 
-void OpenStartPath(AppState& app, const std::optional<std::string>& path) {
-  if (path) {
-    AcceptDroppedPath(app, *path);
+void OpenStartPath(AppState& app, const std::optional<StartPath>& path) {
+  if (path && path->folder) {
+    AcceptGivenFolder(app, path->path);
+  } else if (path) {
+    AcceptDroppedPath(app, path->path);
   } else {
     app.form.Show(messages::StartPathMissing());
   }

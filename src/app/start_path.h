@@ -13,7 +13,14 @@
 // before it: the system's argument rules turn `"E:\"` into `E:"`.
 std::vector<std::wstring> StartPaths(const std::vector<std::wstring>& arguments);
 
-// Opens a path given at start as a dropped item. A path that cannot be used (missing, or not
-// expressible in the program's code page) comes as nothing and gets a box; the window stays
-// as it is.
-void OpenStartPath(AppState& app, const std::optional<std::string>& path);
+// A path given at start that names an existing item.
+struct StartPath {
+  std::string path;
+  bool folder = false;
+  bool operator==(const StartPath&) const = default;
+};
+
+// Opens a path given at start: a folder is chosen itself, a file as if it had been dropped (its
+// folder is chosen). A path that cannot be used (missing, or not expressible in the program's
+// code page) comes as nothing and gets a box; the window stays as it is.
+void OpenStartPath(AppState& app, const std::optional<StartPath>& path);

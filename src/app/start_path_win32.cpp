@@ -17,8 +17,10 @@ std::vector<std::wstring> CommandLineArguments() {
   return result;
 }
 
-std::optional<std::string> UsableStartPath(const std::wstring& path) {
-  if (path.empty() || GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return {};
+std::optional<StartPath> UsableStartPath(const std::wstring& path) {
+  if (path.empty()) return {};
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return {};
   const int length = static_cast<int>(path.size());
   BOOL lossy = FALSE;
   const int size = WideCharToMultiByte(kProgramCodePage, WC_NO_BEST_FIT_CHARS, path.data(), length,
@@ -27,5 +29,5 @@ std::optional<std::string> UsableStartPath(const std::wstring& path) {
   std::string bytes(static_cast<size_t>(size), '\0');
   WideCharToMultiByte(kProgramCodePage, WC_NO_BEST_FIT_CHARS, path.data(), length, bytes.data(),
                       size, nullptr, nullptr);
-  return bytes;
+  return StartPath{bytes, (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0};
 }

@@ -27,6 +27,11 @@ void KindClicked(AppState& app, Ctl box, ItemKind kind) {
   }
 }
 
+// Makes `folder` the target folder and lists it, unless it lies on the desktop.
+void OpenFolder(AppState& app, const std::string& folder) {
+  if (SetUnlessDesktop(app, WithTrailingSlash(folder))) FillNameList(app);
+}
+
 }  // namespace
 
 void ChooseFolderClicked(AppState& app) {
@@ -56,7 +61,12 @@ void AcceptDroppedPath(AppState& app, const std::string& path) {
     return;
   }
   // A drive root gives "\" here, which FillNameList empties without a box.
-  if (SetUnlessDesktop(app, WithTrailingSlash(ContainingFolder(path)))) FillNameList(app);
+  OpenFolder(app, ContainingFolder(path));
+}
+
+void AcceptGivenFolder(AppState& app, const std::string& folder) {
+  app.form.ClearRows();
+  OpenFolder(app, folder);
 }
 
 void FilesKindClicked(AppState& app) {

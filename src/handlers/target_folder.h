@@ -9,6 +9,9 @@
 void ChooseFolderClicked(AppState& app);
 // One dropped item: its containing folder becomes the target folder and fills the list.
 void AcceptDroppedPath(AppState& app, const std::string& path);
+// A folder given by name (on the command line): that folder itself becomes the target folder
+// and fills the list, with the same refusal of the desktop as a drop.
+void AcceptGivenFolder(AppState& app, const std::string& folder);
 
 // "文件" and "文件夹": checking one unchecks the other; the list is not refreshed.
 void FilesKindClicked(AppState& app);

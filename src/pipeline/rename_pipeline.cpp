@@ -130,12 +130,12 @@ bool Fails(const Check& check, const AppState& app) {
 // Shows the box of the first failing check; false when one failed.
 bool PassChecks(AppState& app, const std::vector<Check>& checks) {
   for (const Check& check : checks) {
-    if (check.kind == Check::Kind::NotOnDesktop) {
-      if (RefuseDesktopFolder(app)) return false;  // with the target folder emptied
-      continue;
-    }
     if (!Fails(check, app)) continue;
-    app.form.Show(check.message);
+    if (check.kind == Check::Kind::NotOnDesktop) {
+      RefuseDesktopFolder(app);  // its box, and the target folder emptied
+    } else {
+      app.form.Show(check.message);
+    }
     return false;
   }
   return true;

@@ -18,16 +18,13 @@ bool IsDeviceName(std::string_view name) {
   const int dot = FindText(name, ".");
   std::string_view stem = dot == -1 ? name : name.substr(0, dot - 1);
   while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
-  std::string upper(stem);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  const std::string folded = FoldAsciiLetters(stem);
+  for (std::string_view device : {"con", "prn", "aux", "nul", "conin$", "conout$"}) {
+    if (folded == device) return true;
   }
-  for (std::string_view device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"}) {
-    if (upper == device) return true;
-  }
-  const std::string_view port = std::string_view(upper).substr(0, 3);
-  if (port != "COM" && port != "LPT") return false;
-  const std::string_view number = std::string_view(upper).substr(3);
+  const std::string_view port = std::string_view(folded).substr(0, 3);
+  if (port != "com" && port != "lpt") return false;
+  const std::string_view number = std::string_view(folded).substr(3);
   if (number.size() == 1 && number[0] >= '1' && number[0] <= '9') return true;
   for (std::string_view digit : kSuperscriptDigits) {
     if (number == digit) return true;

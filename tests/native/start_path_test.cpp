@@ -34,16 +34,31 @@ class StartPathTest : public PipelineTest {
   StartPathTest() { SetTargetFolder(app, ""); }
 };
 
-TEST_F(StartPathTest, UsablePathIsOpenedAsADroppedItem) {
+TEST_F(StartPathTest, AFileGivesItsFolderAndAFolderIsChosenItself) {
   AddFiles({"b.txt", "a.txt"});
-  OpenStartPath(app, std::string(kFolder) + "b.txt");
+  fs.AddFolder("D:\\work\\sub");
+  fs.AddFile("D:\\work\\sub\\c.txt", "c");
+  OpenStartPath(app, StartPath{std::string(kFolder) + "b.txt", false});
   EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), kFolder);
   EXPECT_EQ(form.Column(0), (Strings{"a.txt", "b.txt"}));
   EXPECT_TRUE(form.shown.empty());
 
-  OpenStartPath(app, "C:\\Users\\me\\Desktop\\a.txt");
-  EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), "");
-  EXPECT_EQ(form.shown, (std::vector<Message>{messages::DesktopRefusal()}));
+  for (const std::string folder : {"D:\\work\\sub", "D:\\work\\sub\\"}) {
+    OpenStartPath(app, StartPath{folder, true});
+    EXPECT_EQ(app.folder, "D:\\work\\sub\\");
+    EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), "D:\\work\\sub\\");
+    EXPECT_EQ(form.Column(0), (Strings{"c.txt"}));
+  }
+  EXPECT_TRUE(form.shown.empty());
+
+  for (const StartPath& onDesktop : {StartPath{"C:\\Users\\me\\Desktop\\a.txt", false},
+                                     StartPath{"C:\\Users\\me\\Desktop\\work", true}}) {
+    form.shown.clear();
+    OpenStartPath(app, onDesktop);
+    EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), "");
+    EXPECT_EQ(form.RowCount(), 0);
+    EXPECT_EQ(form.shown, (std::vector<Message>{messages::DesktopRefusal()}));
+  }
 }
 
 TEST_F(StartPathTest, UnusablePathGetsItsBoxAndLeavesTheWindowAlone) {

@@ -49,23 +49,33 @@ class ProgramStartTest : public ::testing::Test {
   ProgramStartTest() {
     for (const char* name : {"a.txt", "b.txt", "说明.txt"}) folder.AddFile(name, name);
     folder.AddFolder("子文件夹");
+    folder.AddFile("子文件夹\\内.txt", "inside");
   }
   TempFolder folder;
 };
 
 }  // namespace
 
-TEST_F(ProgramStartTest, PathArgumentListsItsFolderAsADropWould) {
+TEST_F(ProgramStartTest, AFileArgumentListsItsFolderAndAFolderArgumentThatFolder) {
   const std::wstring here = Wide(folder.path());
-  // A file gives its folder; a folder the one that holds it, also when its trailing "\" comes
-  // before the closing quote.
-  for (const std::wstring& argument : {L"\"" + here + L"b.txt\"", L"\"" + here + L"子文件夹\\\""}) {
-    ProgramProcess program(argument);
+  const std::string sub = folder.path() + "子文件夹\\";
+  struct Case {
+    std::wstring argument;
+    std::string listed;
+    int rows;
+  } cases[] = {
+      {L"\"" + here + L"b.txt\"", folder.path(), 3},
+      {L"\"" + here + L"子文件夹\"", sub, 1},
+      // The trailing "\" of a folder before the closing quote.
+      {L"\"" + here + L"子文件夹\\\"", sub, 1},
+  };
+  for (const Case& c : cases) {
+    ProgramProcess program(c.argument);
     ASSERT_TRUE(program.started());
     HWND main = nullptr;
     ASSERT_TRUE(Eventually([&] { return (main = program.Find("VorlanRenameMainWindow")); }));
-    EXPECT_TRUE(Eventually([&] { return ShowsText(main, folder.path()) && RowCount(main) == 3; }))
-        << "rows: " << RowCount(main);
+    EXPECT_TRUE(Eventually([&] { return ShowsText(main, c.listed) && RowCount(main) == c.rows; }))
+        << c.listed << " rows: " << RowCount(main);
     EXPECT_EQ(program.Find("#32770"), nullptr);
   }
   EXPECT_EQ(folder.LostOrChanged(), "");
@@ -100,10 +110,10 @@ TEST(UsableStartPath, ExistingPathsInTheProgramsCodePage) {
 
   struct Case {
     std::wstring path;
-    std::optional<std::string> usable;
+    std::optional<StartPath> usable;
   } cases[] = {
-      {here + L"说明.txt", folder.path() + "说明.txt"},
-      {here, folder.path()},
+      {here + L"说明.txt", StartPath{folder.path() + "说明.txt", false}},
+      {here, StartPath{folder.path(), true}},
       {here + L"没有这个.txt", std::nullopt},
       {outside, std::nullopt},
       {L"", std::nullopt},
