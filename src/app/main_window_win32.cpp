@@ -10,6 +10,7 @@
 #include "app/thanks_window_win32.h"
 #include "handlers/commands.h"
 #include "handlers/default_state.h"
+#include "pipeline/journal.h"
 #include "platform/main_window_layout.h"
 #include "platform/win32/chinese_mapping.h"
 
@@ -232,6 +233,7 @@ void MainWindow::RunCreationSteps() {
                                       [this] { OpenThanksWindow(Handle()); });
   state_ = std::make_unique<AppState>(AppState{*form_, files_, {}});
   state_->chineseMapping = SystemChineseMapping;
+  state_->undo = LoadJournal(files_);  // the last run, also after a restart or a crash
   form_->InsertColumn(0, "最开始的文件名", kNameListColumnWidth);
   // What the layout itself sets: the first-occurrence boxes and the first punctuation style.
   form_->SetChecked(Ctl::DeleteBetweenFromFirstCheck, true);

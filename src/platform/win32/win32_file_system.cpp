@@ -82,3 +82,27 @@ std::string Win32FileSystem::ProgramFolder() {
   const size_t name = FileNameOf(program, true).size();
   return program.size() > name ? program.substr(0, program.size() - name - 1) : std::string();
 }
+
+bool Win32FileSystem::AppendAndFlush(const std::string& path, const std::string& bytes) {
+  HANDLE file = CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  bool ok = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+            written == bytes.size();
+  ok = ok && FlushFileBuffers(file);
+  return CloseHandle(file) && ok;
+}
+
+bool Win32FileSystem::ItemExists(const std::string& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string Win32FileSystem::LocalAppDataFolder() {
+  char path[MAX_PATH * 4];
+  const DWORD length = GetEnvironmentVariableA("LOCALAPPDATA", path, sizeof path);
+  if (length == 0 || length >= sizeof path) return std::string();
+  std::string folder(path, length);
+  while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+  return folder;
+}
