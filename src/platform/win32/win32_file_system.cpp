@@ -84,11 +84,13 @@ std::string Win32FileSystem::ProgramFolder() {
 }
 
 bool Win32FileSystem::AppendAndFlush(const std::string& path, const std::string& bytes) {
-  HANDLE file = CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+  // GENERIC_WRITE, not only FILE_APPEND_DATA: FlushFileBuffers needs it.
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
-  bool ok = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+  bool ok = SetFilePointer(file, 0, nullptr, FILE_END) != INVALID_SET_FILE_POINTER &&
+            ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
             written == bytes.size();
   ok = ok && FlushFileBuffers(file);
   return CloseHandle(file) && ok;
@@ -99,10 +101,15 @@ bool Win32FileSystem::ItemExists(const std::string& path) {
 }
 
 std::string Win32FileSystem::LocalAppDataFolder() {
+  // The wide call: Wine's GetEnvironmentVariableA cuts a value with two-byte characters short.
+  wchar_t wide[MAX_PATH * 2];
+  const DWORD length = GetEnvironmentVariableW(L"LOCALAPPDATA", wide, MAX_PATH * 2);
+  if (length == 0 || length >= MAX_PATH * 2) return std::string();
   char path[MAX_PATH * 4];
-  const DWORD length = GetEnvironmentVariableA("LOCALAPPDATA", path, sizeof path);
-  if (length == 0 || length >= sizeof path) return std::string();
-  std::string folder(path, length);
+  const int bytes = WideCharToMultiByte(CP_ACP, 0, wide, static_cast<int>(length), path,
+                                        sizeof path, nullptr, nullptr);
+  if (bytes <= 0) return std::string();
+  std::string folder(path, static_cast<size_t>(bytes));
   while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
   return folder;
 }
