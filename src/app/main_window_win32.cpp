@@ -300,6 +300,16 @@ std::optional<LRESULT> MainWindow::OnNotify(const NMHDR& header) {
   const bool fromList = header.hwndFrom == Control(Ctl::NameList);
   // TRUE: emptying the list need not announce every row it deletes.
   if (fromList && header.code == LVN_DELETEALLITEMS) return TRUE;
+  if (fromList && header.code == NM_CUSTOMDRAW) {
+    // Rows an execute will not rename (their item data is set) are drawn in red.
+    auto& draw = *reinterpret_cast<NMLVCUSTOMDRAW*>(const_cast<NMHDR*>(&header));
+    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+    if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT && draw.nmcd.lItemlParam) {
+      draw.clrText = RGB(220, 0, 0);
+      return CDRF_NEWFONT;
+    }
+    return CDRF_DODEFAULT;
+  }
   if (fromList && header.code == NM_CLICK) {
     Dispatch(*state_, Ctl::NameList, Event::Clicked);
   } else if (header.hwndFrom == Control(Ctl::PageTabs) && header.code == TCN_SELCHANGE) {

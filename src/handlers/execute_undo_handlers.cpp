@@ -6,6 +6,7 @@
 #include "pipeline/execute_undo.h"
 #include "pipeline/journal.h"
 #include "pipeline/messages.h"
+#include "pipeline/preview_marks.h"
 #include "pipeline/window_state.h"
 #include "platform/form.h"
 
@@ -70,6 +71,7 @@ void ExecuteClicked(AppState& app) {
   // An execute whose renames all fail must not take away the way back.
   if (!done.empty()) app.undo = std::move(done);
   journal.End();
+  RefreshPreviewMarks(app);
 }
 
 void UndoClicked(AppState& app) {
@@ -94,4 +96,5 @@ void UndoClicked(AppState& app) {
   for (size_t row = 0; row < names.size(); ++row) {
     if (names[row] != before[row]) form.SetCell(static_cast<int>(row), 0, names[row]);
   }
+  RefreshPreviewMarks(app);
 }

@@ -6,6 +6,7 @@
 #include "listing/names.h"
 #include "pipeline/desktop_refusal.h"
 #include "pipeline/journal.h"
+#include "pipeline/preview_marks.h"
 #include "pipeline/safe_rename.h"
 #include "pipeline/window_state.h"
 #include "platform/file_system.h"
@@ -219,6 +220,7 @@ void RunRenamePipeline(AppState& app, const RenameOperation& op) {
   }
   if (!done.empty()) app.undo = std::move(done);
   journal.End();
+  if (run.preview) RefreshPreviewMarks(app);
   if (run.preview || !op.report) return;
   if (auto box = op.report(renamed, !files)) form.Show(*box);
 }

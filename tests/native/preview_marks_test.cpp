@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "ends_in_time.h"
+#include "handlers/commands.h"
+#include "pipeline_fixture.h"
 
 namespace {
 
@@ -62,4 +64,22 @@ TEST(PreviewMarks, ALongChainIsDecidedInLinearTime) {
   std::vector<bool> marks;
   EXPECT_TRUE(EndsWithin(10, [&] { marks = Marks(rows); }));
   EXPECT_EQ(std::count(marks.begin(), marks.end(), true), 0);
+}
+
+class PreviewMarksRefreshTest : public PipelineTest {};
+
+TEST_F(PreviewMarksRefreshTest, ExecuteAndUndoRefreshTheMarksOfTheList) {
+  AddFiles({"a.txt", "b.txt", "c.txt"});
+  form.SetRows({"a.txt", "b.txt", "c.txt"});
+  PreviewOn();
+  const Strings proposals = {"x.txt", "x.txt", "a.txt"};
+  for (int row = 0; row < 3; ++row) form.SetCell(row, 1, proposals[row]);
+
+  Dispatch(app, Ctl::ExecuteButton, Event::Clicked);  // b.txt loses x.txt to a.txt
+  EXPECT_EQ(form.Column(1), (Strings{"", "x.txt", ""}));
+  EXPECT_EQ(form.marked, (std::set<int>{1}));
+
+  Dispatch(app, Ctl::UndoButton, Event::Clicked);  // x.txt is free again
+  EXPECT_EQ(form.Column(0), (Strings{"a.txt", "b.txt", "c.txt"}));
+  EXPECT_TRUE(form.marked.empty());
 }
