@@ -48,6 +48,9 @@ class LeanFileSystem : public FileSystem {
   std::optional<std::string> ReadFile(const std::string&, size_t) override { return std::nullopt; }
   bool WriteFile(const std::string&, const std::string&) override { return false; }
   std::string ProgramFolder() override { return "C:\\Program"; }
+  bool AppendAndFlush(const std::string&, const std::string&) override { return false; }
+  bool ItemExists(const std::string&) override { return false; }
+  std::string LocalAppDataFolder() override { return std::string(); }
 
  private:
   // ASCII letters folded; the trail byte of a two-byte character stays.

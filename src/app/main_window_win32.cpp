@@ -10,6 +10,7 @@
 #include "app/thanks_window_win32.h"
 #include "handlers/commands.h"
 #include "handlers/default_state.h"
+#include "pipeline/journal.h"
 #include "platform/main_window_layout.h"
 #include "platform/win32/chinese_mapping.h"
 #include "platform/win32/dpi_win32.h"
@@ -244,6 +245,7 @@ void MainWindow::RunCreationSteps() {
       Handle(), controls_, OriginOf, [this] { OpenThanksWindow(Handle()); }, dpi_);
   state_ = std::make_unique<AppState>(AppState{*form_, files_});
   state_->chineseMapping = SystemChineseMapping;
+  state_->undo = LoadJournal(files_);  // the last run, also after a restart or a crash
   form_->InsertColumn(0, "最开始的文件名", kNameListColumnWidth);
   // What the layout itself sets: the first-occurrence boxes and the first punctuation style.
   form_->SetChecked(Ctl::DeleteBetweenFromFirstCheck, true);
@@ -310,6 +312,16 @@ std::optional<LRESULT> MainWindow::OnNotify(const NMHDR& header) {
   const bool fromList = header.hwndFrom == Control(Ctl::NameList);
   // TRUE: emptying the list need not announce every row it deletes.
   if (fromList && header.code == LVN_DELETEALLITEMS) return TRUE;
+  if (fromList && header.code == NM_CUSTOMDRAW) {
+    // Rows an execute will not rename (their item data is set) are drawn in red.
+    auto& draw = *reinterpret_cast<NMLVCUSTOMDRAW*>(const_cast<NMHDR*>(&header));
+    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+    if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT && draw.nmcd.lItemlParam) {
+      draw.clrText = RGB(220, 0, 0);
+      return CDRF_NEWFONT;
+    }
+    return CDRF_DODEFAULT;
+  }
   if (fromList && header.code == NM_CLICK) {
     Dispatch(*state_, Ctl::NameList, Event::Clicked);
   } else if (header.hwndFrom == Control(Ctl::PageTabs) && header.code == TCN_SELCHANGE) {

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "pipeline/execute_undo.h"
+#include "pipeline/journal.h"
 #include "pipeline/messages.h"
+#include "pipeline/preview_marks.h"
 #include "pipeline/window_state.h"
 #include "platform/form.h"
 
@@ -57,7 +59,8 @@ void ExecuteClicked(AppState& app) {
   for (int row = 0; row < form.RowCount(); ++row)
     rows.push_back({form.Cell(row, 0), form.Cell(row, 1)});
   const std::vector<NameRow> before = rows;
-  std::vector<UndoEntry> done = ExecuteRenames(app.files, app.folder, rows);
+  RunJournal journal(app);
+  std::vector<UndoEntry> done = ExecuteRenames(app.files, app.folder, rows, &journal);
 
   ListRedrawPause pause(form);
   for (size_t row = 0; row < rows.size(); ++row) {
@@ -67,6 +70,8 @@ void ExecuteClicked(AppState& app) {
   }
   // An execute whose renames all fail must not take away the way back.
   if (!done.empty()) app.undo = std::move(done);
+  journal.End();
+  RefreshPreviewMarks(app);
 }
 
 void UndoClicked(AppState& app) {
@@ -85,9 +90,11 @@ void UndoClicked(AppState& app) {
   for (int row = 0; row < form.RowCount(); ++row) names.push_back(form.Cell(row, 0));
   const std::vector<std::string> before = names;
   app.undo = UndoRenames(app.files, app.undo, names);
+  SaveJournal(app.files, app.undo);  // a stale journal is harmless: undo checks the disk
 
   ListRedrawPause pause(form);
   for (size_t row = 0; row < names.size(); ++row) {
     if (names[row] != before[row]) form.SetCell(static_cast<int>(row), 0, names[row]);
   }
+  RefreshPreviewMarks(app);
 }

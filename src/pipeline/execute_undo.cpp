@@ -4,7 +4,9 @@
 #include <set>
 #include <unordered_map>
 
+#include "pipeline/journal.h"
 #include "pipeline/safe_rename.h"
+#include "platform/file_system.h"
 #include "text/text.h"
 
 namespace {
@@ -34,7 +36,7 @@ class RowsByName {
 }  // namespace
 
 std::vector<UndoEntry> ExecuteRenames(FileSystem& files, const std::string& folder,
-                                      std::vector<NameRow>& rows) {
+                                      std::vector<NameRow>& rows, RunJournal* journal) {
   std::vector<UndoEntry> done;
   // Rows whose rename failed, by the (folded) name they wait for: when a rename frees that
   // name, they are tried again, the earliest row first.
@@ -49,6 +51,7 @@ std::vector<UndoEntry> ExecuteRenames(FileSystem& files, const std::string& fold
       const std::string oldName = row.name, newName = row.proposal;
       const bool unchanged = oldName == newName;
       // Every rename of an execution goes through here, one at a time.
+      if (!unchanged && journal) journal->BeforeRename(folder, oldName, newName);
       if (!unchanged && !RenameInFolder(files, folder, oldName, newName)) {
         waiting[FoldAsciiLetters(newName)].push_back(index);
         continue;
@@ -79,6 +82,10 @@ std::vector<UndoEntry> UndoRenames(FileSystem& files, const std::vector<UndoEntr
   RowsByName rows(shownNames);
   std::vector<UndoEntry> notUndone;  // last rename first
   for (auto entry = record.rbegin(); entry != record.rend(); ++entry) {
+    if (!UndoableOnDisk(files, *entry)) {
+      if (files.ItemExists(entry->folder + entry->newName)) notUndone.push_back(*entry);
+      continue;
+    }
     if (!RenameInFolder(files, entry->folder, entry->newName, entry->oldName)) {
       notUndone.push_back(*entry);
       continue;

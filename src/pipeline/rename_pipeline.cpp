@@ -5,6 +5,8 @@
 #include "listing/enumerate.h"
 #include "listing/names.h"
 #include "pipeline/desktop_refusal.h"
+#include "pipeline/journal.h"
+#include "pipeline/preview_marks.h"
 #include "pipeline/safe_rename.h"
 #include "pipeline/window_state.h"
 #include "platform/file_system.h"
@@ -194,6 +196,9 @@ void RunRenamePipeline(AppState& app, const RenameOperation& op) {
       files ? ReadExtensionSkip(form, op.skipExtensionAnyPattern) : ExtensionSkip{};
   int row = 0;
   int renamed = 0;
+  // A direct run is undone by "撤回上一步" as an executed preview is.
+  RunJournal journal(app);
+  std::vector<UndoEntry> done;
   std::optional<ListRedrawPause> pause;  // from the first proposal shown on
   for (const RenameItem& item : items) {
     const bool first = item.index == 1;
@@ -206,10 +211,16 @@ void RunRenamePipeline(AppState& app, const RenameOperation& op) {
     if (run.preview) {
       if (!pause) pause.emplace(form);
       form.SetCell(itemRow, 1, newName);
-    } else if (newName != item.name && RenameInFolder(app.files, folder, item.name, newName)) {
+    } else if (newName != item.name) {
+      journal.BeforeRename(folder, item.name, newName);
+      if (!RenameInFolder(app.files, folder, item.name, newName)) continue;
       ++renamed;
+      done.push_back({folder, item.name, newName});
     }
   }
+  if (!done.empty()) app.undo = std::move(done);
+  journal.End();
+  if (run.preview) RefreshPreviewMarks(app);
   if (run.preview || !op.report) return;
   if (auto box = op.report(renamed, !files)) form.Show(*box);
 }

@@ -29,4 +29,11 @@ class FileSystem {
   virtual bool WriteFile(const std::string& path, const std::string& bytes) = 0;
   // The folder holding the program's executable, without a trailing "\".
   virtual std::string ProgramFolder() = 0;
+  // Appends `bytes` to a file (created when missing) and flushes them to the disk before it
+  // returns, so that they survive a crash of the program or of the system.
+  virtual bool AppendAndFlush(const std::string& path, const std::string& bytes) = 0;
+  // Whether a file or folder of that path exists (names compared as the file system does).
+  virtual bool ItemExists(const std::string& path) = 0;
+  // The user's local application data folder without a trailing "\"; empty when unknown.
+  virtual std::string LocalAppDataFolder() = 0;
 };

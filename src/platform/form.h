@@ -194,6 +194,10 @@ class Form {
   virtual std::string Cell(int row, int column) const = 0;
   // Writing to a row that does not exist is ignored.
   virtual void SetCell(int row, int column, const std::string& text) = 0;
+  // A marked row stands out (red text): a preview row that an execute will not rename. A new
+  // row is unmarked; marking a row that does not exist is ignored.
+  virtual void SetRowMarked(int row, bool marked) = 0;
+  virtual bool RowMarked(int row) const = 0;
   virtual int SelectedRow() const = 0;
   virtual int ColumnCount() const = 0;
   virtual std::string ColumnTitle(int column) const = 0;

@@ -152,3 +152,12 @@ bool FakeFileSystem::WriteFile(const std::string& path, const std::string& bytes
   AddFile(path, bytes);
   return true;
 }
+
+bool FakeFileSystem::AppendAndFlush(const std::string& path, const std::string& bytes) {
+  if (refuseWrite && refuseWrite(path)) return false;
+  auto it = index_.find(Fold(Trimmed(path)));
+  if (it == index_.end()) return WriteFile(path, bytes);
+  if (nodes_[it->second].folder) return false;
+  nodes_[it->second].content += bytes;
+  return true;
+}

@@ -36,6 +36,13 @@ class FakeFileSystem : public FileSystem {
   std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) override;
   bool WriteFile(const std::string& path, const std::string& bytes) override;
   std::string ProgramFolder() override { return programFolder; }
+  bool AppendAndFlush(const std::string& path, const std::string& bytes) override;
+  bool ItemExists(const std::string& path) override { return Exists(path); }
+  // The folder exists, as a user's profile does, once the program asks for it.
+  std::string LocalAppDataFolder() override {
+    if (!localAppData.empty() && !Exists(localAppData)) AddFolder(localAppData);
+    return localAppData;
+  }
 
   // Every rename asked for, successful or not, as (from, to).
   std::vector<std::pair<std::string, std::string>> renameCalls;
@@ -45,6 +52,7 @@ class FakeFileSystem : public FileSystem {
   // The most bytes that one ReadFile handed back.
   size_t largestRead = 0;
   std::string programFolder = "C:\\Program";
+  std::string localAppData = "C:\\Users\\me\\AppData\\Local";
 
  private:
   std::vector<Node> nodes_;

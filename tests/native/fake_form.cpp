@@ -85,6 +85,6 @@ std::vector<std::string> FakeForm::Column(int column) const {
 }
 
 void FakeForm::SetRows(const std::vector<std::string>& names) {
-  rows.clear();
+  ClearRows();
   for (const auto& name : names) AddRow(name);
 }

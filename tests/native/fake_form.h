@@ -5,6 +5,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,19 @@ class FakeForm : public Form {
 
   int RowCount() const override { return static_cast<int>(rows.size()); }
   void AddRow(const std::string& column0) override;
-  void ClearRows() override { rows.clear(); }
+  void ClearRows() override {
+    rows.clear();
+    marked.clear();
+  }
+  void SetRowMarked(int row, bool on) override {
+    if (row < 0 || row >= RowCount()) return;
+    if (on) {
+      marked.insert(row);
+    } else {
+      marked.erase(row);
+    }
+  }
+  bool RowMarked(int row) const override { return marked.count(row) > 0; }
   std::string Cell(int row, int column) const override;
   void SetCell(int row, int column, const std::string& text) override;
   int SelectedRow() const override { return selectedRow; }
@@ -84,6 +97,7 @@ class FakeForm : public Form {
   bool topMost = true;
   int selectedRow = -1;
   std::vector<std::vector<std::string>> rows;
+  std::set<int> marked;  // the marked rows
   struct ListColumn {
     std::string title;
     int width;

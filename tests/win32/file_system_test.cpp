@@ -108,3 +108,20 @@ TEST(Win32FileSystem, ReadsNoMoreThanAskedFor) {
     EXPECT_EQ(files.ReadFile(folder.path() + c.name, c.most), c.expected) << c.name << c.most;
   }
 }
+
+TEST(Win32FileSystem, AppendsFlushedBytesTellsWhatExistsAndFindsLocalAppData) {
+  TempFolder folder;
+  Win32FileSystem files;
+  const std::string journal = folder.path() + "记录.txt";
+  EXPECT_FALSE(files.ItemExists(journal));
+  EXPECT_TRUE(files.AppendAndFlush(journal, "甲\t乙\n"));
+  EXPECT_TRUE(files.AppendAndFlush(journal, "丙\n"));
+  EXPECT_EQ(folder.Content("记录.txt"), "甲\t乙\n丙\n");
+  EXPECT_TRUE(files.ItemExists(journal));
+  EXPECT_TRUE(files.ItemExists(folder.path() + "记录.TXT"));
+  EXPECT_TRUE(files.ItemExists(folder.path().substr(0, folder.path().size() - 1)));
+  EXPECT_FALSE(files.AppendAndFlush(folder.path() + "无\\记录.txt", "x"));
+
+  SetLocalAppData(folder.path());
+  EXPECT_EQ(files.LocalAppDataFolder() + "\\", folder.path());
+}

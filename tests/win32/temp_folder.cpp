@@ -109,3 +109,9 @@ std::string TempFolder::LostOrChanged() const {
   for (const auto& content : extra) report += "new or changed: \"" + content + "\"\n";
   return report;
 }
+
+void SetLocalAppData(const std::string& folder) {
+  wchar_t wide[MAX_PATH * 2] = {};
+  MultiByteToWideChar(CP_ACP, 0, folder.c_str(), -1, wide, MAX_PATH * 2);
+  SetEnvironmentVariableW(L"LOCALAPPDATA", wide);
+}

@@ -30,3 +30,7 @@ class TempFolder {
   // Each item made, by its content (folders by a mark); AddFile and AddFolder are const.
   mutable std::vector<std::string> added_;
 };
+
+// Points the process's LOCALAPPDATA at `folder` (the wide call: Wine's narrow one cuts a value
+// with two-byte characters short).
+void SetLocalAppData(const std::string& folder);

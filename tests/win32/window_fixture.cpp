@@ -25,6 +25,8 @@ HDROP MakeDrop(const std::vector<std::string>& paths) {
 }
 
 WindowTest::WindowTest() {
+  // Each test keeps its own undo journal: none is left over from another test.
+  SetLocalAppData(appData.path());
   CoInitialize(nullptr);
   window = MainWindow::Create(GetModuleHandleA(nullptr), files, false);
   Pump();

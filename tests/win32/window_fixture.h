@@ -60,6 +60,8 @@ class WindowTest : public ::testing::Test {
                          const std::vector<Message>& shown = {expected::kPreviewNotice});
 
   TempFolder folder;
+  // The local application data folder of the test, where the undo journal is kept.
+  TempFolder appData;
   Win32FileSystem files;
   BoxAnswerer boxes;
   std::unique_ptr<MainWindow> window;

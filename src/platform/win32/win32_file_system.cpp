@@ -82,3 +82,34 @@ std::string Win32FileSystem::ProgramFolder() {
   const size_t name = FileNameOf(program, true).size();
   return program.size() > name ? program.substr(0, program.size() - name - 1) : std::string();
 }
+
+bool Win32FileSystem::AppendAndFlush(const std::string& path, const std::string& bytes) {
+  // GENERIC_WRITE, not only FILE_APPEND_DATA: FlushFileBuffers needs it.
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  bool ok = SetFilePointer(file, 0, nullptr, FILE_END) != INVALID_SET_FILE_POINTER &&
+            ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+            written == bytes.size();
+  ok = ok && FlushFileBuffers(file);
+  return CloseHandle(file) && ok;
+}
+
+bool Win32FileSystem::ItemExists(const std::string& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string Win32FileSystem::LocalAppDataFolder() {
+  // The wide call: Wine's GetEnvironmentVariableA cuts a value with two-byte characters short.
+  wchar_t wide[MAX_PATH * 2];
+  const DWORD length = GetEnvironmentVariableW(L"LOCALAPPDATA", wide, MAX_PATH * 2);
+  if (length == 0 || length >= MAX_PATH * 2) return std::string();
+  char path[MAX_PATH * 4];
+  const int bytes = WideCharToMultiByte(CP_ACP, 0, wide, static_cast<int>(length), path,
+                                        sizeof path, nullptr, nullptr);
+  if (bytes <= 0) return std::string();
+  std::string folder(path, static_cast<size_t>(bytes));
+  while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+  return folder;
+}

@@ -205,6 +205,25 @@ void Win32Form::AddRow(const std::string& column0) {
   SendMessageA(List(), LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
 }
 
+// The mark is the row's item data, which the main window's custom draw reads.
+void Win32Form::SetRowMarked(int row, bool marked) {
+  if (row < 0 || row >= RowCount() || RowMarked(row) == marked) return;
+  LVITEMA item{};
+  item.mask = LVIF_PARAM;
+  item.iItem = row;
+  item.lParam = marked ? 1 : 0;
+  SendMessageA(List(), LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+  SendMessageA(List(), LVM_REDRAWITEMS, row, row);
+}
+
+bool Win32Form::RowMarked(int row) const {
+  if (row < 0 || row >= RowCount()) return false;
+  LVITEMA item{};
+  item.mask = LVIF_PARAM;
+  item.iItem = row;
+  return SendMessageA(List(), LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)) && item.lParam;
+}
+
 void Win32Form::ClearRows() {
   SendMessageA(List(), LVM_DELETEALLITEMS, 0, 0);
 }

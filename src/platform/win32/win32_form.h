@@ -46,6 +46,8 @@ class Win32Form : public Form {
   void ClearRows() override;
   std::string Cell(int row, int column) const override;
   void SetCell(int row, int column, const std::string& text) override;
+  void SetRowMarked(int row, bool marked) override;
+  bool RowMarked(int row) const override;
   int SelectedRow() const override;
   int ColumnCount() const override;
   std::string ColumnTitle(int column) const override;

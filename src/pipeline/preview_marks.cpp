@@ -1,0 +1,102 @@
+#include "pipeline/preview_marks.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "pipeline/safe_rename.h"
+#include "pipeline/window_state.h"
+#include "platform/file_system.h"
+#include "text/text.h"
+
+namespace {
+
+enum class State { Unknown, Visiting, Goes, Fails };
+
+bool Proposes(const NameRow& row) {
+  return !row.name.empty() && !row.proposal.empty();
+}
+
+}  // namespace
+
+std::vector<bool> UnrenamableRows(const std::vector<NameRow>& rows,
+                                  const std::vector<std::string>& folderItems) {
+  const size_t n = rows.size();
+  std::unordered_map<std::string, size_t> proposals;  // folded proposal -> how many rows
+  std::unordered_map<std::string, size_t> holders;    // folded name -> the row showing it
+  for (size_t i = 0; i < n; ++i) {
+    if (!Proposes(rows[i])) continue;
+    ++proposals[FoldAsciiLetters(rows[i].proposal)];
+    holders.emplace(FoldAsciiLetters(rows[i].name), i);
+  }
+  std::unordered_set<std::string> items;
+  for (const std::string& item : folderItems) items.insert(FoldAsciiLetters(item));
+  for (const NameRow& row : rows) {  // a row that is not renamed keeps its item there
+    if (!row.name.empty() && row.proposal.empty()) items.insert(FoldAsciiLetters(row.name));
+  }
+
+  std::vector<State> state(n, State::Unknown);
+  // Fails on its own, without looking at the row that holds the proposed name.
+  auto failsAlone = [&](size_t i) {
+    const NameRow& row = rows[i];
+    return row.proposal == row.name || !IsPlainName(row.proposal) ||
+           proposals[FoldAsciiLetters(row.proposal)] > 1;
+  };
+  for (size_t start = 0; start < n; ++start) {
+    if (!Proposes(rows[start]) || state[start] != State::Unknown) continue;
+    // Follow the chain of rows whose proposed name the next row holds, until its end decides
+    // for the whole chain: a free name, an item that stays, a failing row or a cycle.
+    std::vector<size_t> chain;
+    size_t at = start;
+    State verdict = State::Goes;
+    for (;;) {
+      if (state[at] == State::Goes || state[at] == State::Fails) {
+        verdict = state[at];
+        break;
+      }
+      if (state[at] == State::Visiting) {  // a cycle: a swap never goes through
+        verdict = State::Fails;
+        break;
+      }
+      state[at] = State::Visiting;
+      chain.push_back(at);
+      if (failsAlone(at)) {
+        verdict = State::Fails;
+        break;
+      }
+      const std::string target = FoldAsciiLetters(rows[at].proposal);
+      const auto holder = holders.find(target);
+      if (holder != holders.end() && holder->second != at) {
+        at = holder->second;
+        continue;
+      }
+      if (holder == holders.end() && items.count(target)) verdict = State::Fails;
+      break;
+    }
+    for (size_t row : chain) state[row] = verdict;
+  }
+  std::vector<bool> marked(n);
+  for (size_t i = 0; i < n; ++i) marked[i] = state[i] == State::Fails;
+  return marked;
+}
+
+void RefreshPreviewMarks(AppState& app) {
+  Form& form = app.form;
+  const bool preview = app.preview;
+  std::vector<NameRow> rows;
+  std::vector<std::string> items;
+  if (preview) {
+    for (int row = 0; row < form.RowCount(); ++row)
+      rows.push_back({form.Cell(row, 0), form.Cell(row, 1)});
+    const std::string& folder = app.folder;
+    if (!folder.empty()) {
+      const auto add = [&](const std::string& name) { items.push_back(name); };
+      app.files.ListFiles(folder, "*.*", add);
+      app.files.ListFolders(folder, add);
+    }
+  }
+  const std::vector<bool> marks = preview ? UnrenamableRows(rows, items) : std::vector<bool>{};
+  for (int row = 0; row < form.RowCount(); ++row) {
+    const bool marked = static_cast<size_t>(row) < marks.size() && marks[row];
+    if (form.RowMarked(row) != marked) form.SetRowMarked(row, marked);
+  }
+}

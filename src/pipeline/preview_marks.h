@@ -1,0 +1,20 @@
+// Which rows of a preview an execute will not rename, so that the list can show them before
+// the user executes. Names compare as the file system compares them (ASCII letters folded).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "pipeline/execute_undo.h"
+
+// For each row: true when the row has a name and a proposal and its proposal cannot be carried
+// out: it equals the name, the rename guard refuses it, another row proposes the same name, or
+// it names an item of the folder (`folderItems`, every name there) that is not renamed away
+// first by a row that itself goes through. One pass over the rows and the items, linear in
+// their number.
+std::vector<bool> UnrenamableRows(const std::vector<NameRow>& rows,
+                                  const std::vector<std::string>& folderItems);
+
+// Marks the rows of the name list that an execute will not rename, over the items of the target
+// folder; outside preview mode no row is marked.
+void RefreshPreviewMarks(AppState& app);

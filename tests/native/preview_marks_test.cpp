@@ -1,0 +1,85 @@
+#include "pipeline/preview_marks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ends_in_time.h"
+#include "handlers/commands.h"
+#include "pipeline_fixture.h"
+
+namespace {
+
+using Rows = std::vector<NameRow>;
+using Strings = std::vector<std::string>;
+
+// The folder holds the rows' names and `others`.
+std::vector<bool> Marks(const Rows& rows, Strings others = {}) {
+  for (const NameRow& row : rows) others.push_back(row.name);
+  return UnrenamableRows(rows, others);
+}
+
+}  // namespace
+
+TEST(PreviewMarks, MarkTheRowsAnExecuteWouldNotRename) {
+  struct Case {
+    const char* what;
+    Rows rows;
+    Strings others;  // items of the folder that are not rows
+    std::vector<bool> marked;
+  } cases[] = {
+      {"plain renames", {{"a.txt", "1.txt"}, {"b.txt", "2.txt"}}, {}, {false, false}},
+      {"rows without a proposal", {{"a.txt", ""}, {"", "x.txt"}}, {}, {false, false}},
+      {"duplicate proposals", {{"a", "x"}, {"b", "y"}, {"c", "x"}}, {}, {true, false, true}},
+      {"duplicates differing in case", {{"a", "X.txt"}, {"b", "x.TXT"}}, {}, {true, true}},
+      {"an item that stays", {{"a.txt", "c.txt"}}, {"C.TXT"}, {true}},
+      {"a row that is not renamed", {{"a.txt", "b.txt"}, {"b.txt", ""}}, {}, {true, false}},
+      {"a chain that goes through",
+       {{"a", "b"}, {"b", "c"}, {"c", "d"}},
+       {},
+       {false, false, false}},
+      {"a chain blocked at its end",
+       {{"a", "b"}, {"b", "c"}, {"c", "d"}},
+       {"d"},
+       {true, true, true}},
+      {"a swap", {{"a", "b"}, {"b", "a"}}, {}, {true, true}},
+      {"a row into a blocked chain",
+       {{"c", "a"}, {"a", "b"}, {"b", "a2"}},
+       {"a2"},
+       {true, true, true}},
+      {"the name itself", {{"a.txt", "a.txt"}, {"b.txt", "B.txt"}}, {}, {true, false}},
+      {"refused names",
+       {{"a", "x\\y"}, {"b", "nul.txt"}, {"c", "a?b"}, {"d", ".."}},
+       {},
+       {true, true, true, true}},
+      {"a name taken by a refused row", {{"a", "b"}, {"b", "c:d"}}, {}, {true, true}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Marks(c.rows, c.others), c.marked) << c.what;
+}
+
+TEST(PreviewMarks, ALongChainIsDecidedInLinearTime) {
+  constexpr size_t kRows = 20000;
+  Rows rows;
+  for (size_t i = 0; i < kRows; ++i) rows.push_back({std::to_string(i), std::to_string(i + 1)});
+  std::vector<bool> marks;
+  EXPECT_TRUE(EndsWithin(10, [&] { marks = Marks(rows); }));
+  EXPECT_EQ(std::count(marks.begin(), marks.end(), true), 0);
+}
+
+class PreviewMarksRefreshTest : public PipelineTest {};
+
+TEST_F(PreviewMarksRefreshTest, ExecuteAndUndoRefreshTheMarksOfTheList) {
+  AddFiles({"a.txt", "b.txt", "c.txt"});
+  form.SetRows({"a.txt", "b.txt", "c.txt"});
+  PreviewOn();
+  const Strings proposals = {"x.txt", "x.txt", "a.txt"};
+  for (int row = 0; row < 3; ++row) form.SetCell(row, 1, proposals[row]);
+
+  Dispatch(app, Ctl::ExecuteButton, Event::Clicked);  // b.txt loses x.txt to a.txt
+  EXPECT_EQ(form.Column(1), (Strings{"", "x.txt", ""}));
+  EXPECT_EQ(form.marked, (std::set<int>{1}));
+
+  Dispatch(app, Ctl::UndoButton, Event::Clicked);  // x.txt is free again
+  EXPECT_EQ(form.Column(0), (Strings{"a.txt", "b.txt", "c.txt"}));
+  EXPECT_TRUE(form.marked.empty());
+}
