@@ -5,6 +5,7 @@
 #include "handlers/commands.h"
 #include "pipeline/execute_undo.h"
 #include "pipeline/messages.h"
+#include "pipeline/window_state.h"
 #include "pipeline_fixture.h"
 
 using Strings = std::vector<std::string>;
@@ -86,8 +87,8 @@ struct RecoveryScene : PipelineTest {
   // A new program: the undo record comes from the journal alone.
   void RestartAndUndo(const std::string& folder = kFolder) {
     FakeForm newForm;
-    newForm.SetText(Ctl::TargetFolderLabel, folder);
-    AppState restarted{newForm, fs, {}};
+    AppState restarted{newForm, fs};
+    SetTargetFolder(restarted, folder);
     restarted.undo = LoadJournal(fs);
     Dispatch(restarted, Ctl::UndoButton, Event::Clicked);
     shownAfterRestart = newForm.shown;
