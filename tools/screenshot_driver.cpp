@@ -9,6 +9,7 @@
 #include "app/main_window_win32.h"
 #include "app/thanks_window_win32.h"
 #include "box_answerer.h"
+#include "pipeline/window_state.h"
 #include "platform/win32/win32_file_system.h"
 #include "temp_folder.h"
 
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
     Capture(thanks, out + "thanks.bmp");
     DestroyWindow(thanks);
   }
-  window->form().SetText(Ctl::TargetFolderLabel, folder.path());
+  SetTargetFolder(window->state(), folder.path());
   SendMessageA(window->Control(Ctl::PreviewToggleButton), BM_CLICK, 0, 0);  // preview on
   window->form().SetText(Ctl::AddAtEndEdit, "_备份");
   SendMessageA(window->Control(Ctl::AddAtEndButton), BM_CLICK, 0, 0);

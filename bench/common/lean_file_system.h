@@ -46,11 +46,12 @@ class LeanFileSystem : public FileSystem {
   }
   bool CreateFolder(const std::string&) override { return false; }
   std::optional<std::string> ReadFile(const std::string&, size_t) override { return std::nullopt; }
-  bool WriteFile(const std::string&, const std::string&) override { return false; }
+  // The undo journal is the only file a run writes: its bytes are taken and dropped.
+  bool WriteFile(const std::string&, const std::string&) override { return true; }
   std::string ProgramFolder() override { return "C:\\Program"; }
-  bool AppendAndFlush(const std::string&, const std::string&) override { return false; }
+  bool AppendAndFlush(const std::string&, const std::string&) override { return true; }
   bool ItemExists(const std::string&) override { return false; }
-  std::string LocalAppDataFolder() override { return std::string(); }
+  std::string LocalAppDataFolder() override { return "C:\\AppData"; }
 
  private:
   // ASCII letters folded; the trail byte of a two-byte character stays.

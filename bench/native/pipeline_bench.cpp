@@ -12,6 +12,7 @@
 #include "ops/add/add_at_ends.h"
 #include "pipeline/execute_undo.h"
 #include "pipeline/name_list.h"
+#include "pipeline/window_state.h"
 
 namespace {
 
@@ -21,16 +22,16 @@ const std::string kFolder = "D:\\影视\\";
 template <typename Files>
 struct Scene {
   Scene(Files&& fs, bool preview) : files(std::move(fs)) {
-    form.SetText(Ctl::TargetFolderLabel, kFolder);
+    SetTargetFolder(app, kFolder);
     form.SetText(Ctl::AddAtEndEdit, "-完");
     if (preview) {
-      form.SetText(Ctl::PreviewToggleButton, "不要预览");
+      SetPreviewMode(app, true);
       form.InsertColumn(1, "更名后的效果", 380);
     }
   }
   Files files;
   FakeForm form;
-  AppState app{form, files, {}};
+  AppState app{form, files};
 };
 
 std::unique_ptr<Scene<LeanFileSystem>> LeanScene(const std::vector<std::string>& names,

@@ -24,6 +24,7 @@
 #include "listing/names.h"
 #include "listing/natural_order.h"
 #include "pipeline/name_list.h"
+#include "pipeline/window_state.h"
 #include "platform/main_window_layout.h"
 #include "platform/win32/win32_file_system.h"
 #include "temp_folder.h"
@@ -117,7 +118,7 @@ void RenameRun(size_t count) {
 
   Win32FileSystem files;
   Window window(files);
-  window.SetText(Ctl::TargetFolderLabel, folder.path());
+  SetTargetFolder(window.window->state(), folder.path());
   window.SetText(Ctl::AddAtEndEdit, kEnd);
   // What the program does besides renaming: listing, ordering and the question, cancelled.
   window.boxes.answers = {Answer::Cancel};
@@ -185,7 +186,7 @@ void ListRun(size_t count) {
   const std::string kFolder = "D:\\影视\\";
   LeanFileSystem files(kFolder, EpisodeNames(count));
   Window window(files);
-  window.SetText(Ctl::TargetFolderLabel, kFolder);
+  SetTargetFolder(window.window->state(), kFolder);
   window.SetText(Ctl::AddAtEndEdit, kEnd);
   Form& form = window.window->form();
   auto report = [&](const char* step, double seconds, bool right) {
