@@ -40,7 +40,7 @@ TEST_F(JournalCrashTest, ChildRenamesUntilKilled) {
   window = MainWindow::Create(GetModuleHandleA(nullptr), killing, false);
   Pump();
   SetLocalAppData(Environment(kChildAppData));
-  SetText(Ctl::TargetFolderLabel, target);
+  SetTargetFolder(window->state(), target);
   SetText(Ctl::AddAtFrontEdit, "课_");
   Click(Ctl::AddAtFrontButton);
   FAIL() << "the run was not killed";

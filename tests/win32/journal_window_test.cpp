@@ -48,7 +48,7 @@ TEST_F(JournalWindowTest, ANewWindowUndoesADirectRunAndRefusesAnotherFolder) {
 
   NewWindow();
   boxes.shown.clear();
-  SetText(Ctl::TargetFolderLabel, appData.path());
+  SetTargetFolder(window->state(), appData.path());
   Click(Ctl::UndoButton);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text,

@@ -5,6 +5,7 @@
 // The common controls header needs windows.h first.
 #include <commctrl.h>
 
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,7 +50,8 @@ class ProgramStartTest : public ::testing::Test {
   ProgramStartTest() {
     for (const char* name : {"a.txt", "b.txt", "说明.txt"}) folder.AddFile(name, name);
     folder.AddFolder("子文件夹");
-    folder.AddFile("子文件夹\\内.txt", "inside");
+    // Made beside the fixture's record of the top level, which it checks for losses.
+    std::ofstream(folder.path() + "子文件夹\\内.txt") << "inside";
   }
   TempFolder folder;
 };
