@@ -8,9 +8,9 @@
 #include "fake_file_system.h"
 #include "fake_form.h"
 #include "handlers/add_page.h"
+#include "handlers/execute_undo_handlers.h"
 #include "lean_file_system.h"
 #include "ops/add/add_at_ends.h"
-#include "pipeline/execute_undo.h"
 #include "pipeline/name_list.h"
 #include "pipeline/window_state.h"
 
