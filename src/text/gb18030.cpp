@@ -74,9 +74,8 @@ void AppendFourBytes(std::string& out, uint32_t index) {
   out.append(bytes, 4);
 }
 
-}  // namespace
-
-std::optional<std::string> Gb18030FromUtf16(std::u16string_view text) {
+// Encodes `text`; an unpaired surrogate fails, or stands as "?" when `substitute` is set.
+std::optional<std::string> Encode(std::u16string_view text, bool substitute) {
   const Tables& tables = GetTables();
   std::string out;
   out.reserve(text.size() * 2);
@@ -85,11 +84,16 @@ std::optional<std::string> Gb18030FromUtf16(std::u16string_view text) {
     if (c < 0x80) {
       out.push_back(static_cast<char>(c));
     } else if (IsHighSurrogate(c)) {
-      if (i + 1 == text.size() || !IsLowSurrogate(text[i + 1])) return std::nullopt;
+      if (i + 1 == text.size() || !IsLowSurrogate(text[i + 1])) {
+        if (!substitute) return std::nullopt;
+        out.push_back('?');
+        continue;
+      }
       uint32_t offset = (uint32_t{c} - 0xD800) << 10 | (uint32_t{text[++i]} - 0xDC00);
       AppendFourBytes(out, kSupplementaryFirstIndex + offset);
     } else if (IsLowSurrogate(c)) {
-      return std::nullopt;
+      if (!substitute) return std::nullopt;
+      out.push_back('?');
     } else if (uint16_t code = tables.twoByteCodeOf[c]) {
       out.push_back(static_cast<char>(code >> 8));
       out.push_back(static_cast<char>(code & 0xFF));
@@ -100,7 +104,9 @@ std::optional<std::string> Gb18030FromUtf16(std::u16string_view text) {
   return out;
 }
 
-std::optional<std::u16string> Utf16FromGb18030(std::string_view text) {
+// Decodes `text`; bytes that begin no valid character fail, or each stands as U+FFFD when
+// `substitute` is set.
+std::optional<std::u16string> Decode(std::string_view text, bool substitute) {
   const Tables& tables = GetTables();
   std::u16string out;
   out.reserve(text.size());
@@ -113,18 +119,32 @@ std::optional<std::u16string> Utf16FromGb18030(std::string_view text) {
       ++i;
       continue;
     }
+    auto invalid = [&] {
+      out.push_back(u'\uFFFD');
+      ++i;
+    };
     // 0x80 and 0xFF begin no character; a lead byte needs at least its second byte.
-    if (first == 0x80 || first == 0xFF || i + 1 == text.size()) return std::nullopt;
+    if (first == 0x80 || first == 0xFF || i + 1 == text.size()) {
+      if (!substitute) return std::nullopt;
+      invalid();
+      continue;
+    }
     uint8_t second = byte(i + 1);
     if (second >= 0x40 && second <= 0xFE && second != 0x7F) {
       out.push_back(tables.twoByte[(first - 0x81) * kGb18030TrailCount + TrailPosition(second)]);
       i += 2;
       continue;
     }
-    if (second < 0x30 || second > 0x39 || text.size() - i < 4) return std::nullopt;
+    bool fourBytes = second >= 0x30 && second <= 0x39 && text.size() - i >= 4 &&
+                     byte(i + 2) >= 0x81 && byte(i + 2) <= 0xFE && byte(i + 3) >= 0x30 &&
+                     byte(i + 3) <= 0x39;
+    if (!fourBytes) {
+      if (!substitute) return std::nullopt;
+      invalid();
+      continue;
+    }
     uint8_t third = byte(i + 2);
     uint8_t fourth = byte(i + 3);
-    if (third < 0x81 || third > 0xFE || fourth < 0x30 || fourth > 0x39) return std::nullopt;
     uint32_t index =
         ((first - 0x81u) * 10 + (second - 0x30u)) * 1260 + (third - 0x81u) * 10 + (fourth - 0x30u);
     if (index < kFourByteBmpCount) {
@@ -134,9 +154,28 @@ std::optional<std::u16string> Utf16FromGb18030(std::string_view text) {
       out.push_back(static_cast<char16_t>(0xD800 + (offset >> 10)));
       out.push_back(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
     } else {
-      return std::nullopt;
+      if (!substitute) return std::nullopt;
+      out.push_back(u'\uFFFD');
     }
     i += 4;
   }
   return out;
+}
+
+}  // namespace
+
+std::optional<std::string> Gb18030FromUtf16(std::u16string_view text) {
+  return Encode(text, false);
+}
+
+std::optional<std::u16string> Utf16FromGb18030(std::string_view text) {
+  return Decode(text, false);
+}
+
+std::string Gb18030FromUtf16ForDisplay(std::u16string_view text) {
+  return *Encode(text, true);
+}
+
+std::u16string Utf16FromGb18030ForDisplay(std::string_view text) {
+  return *Decode(text, true);
 }

@@ -15,3 +15,10 @@ std::optional<std::string> Gb18030FromUtf16(std::u16string_view text);
 // The UTF-16 of `text`, or nullopt when the bytes are not wholly valid GB18030: a lead byte
 // without its trail, a byte that begins no character, a four-byte sequence beyond U+10FFFF.
 std::optional<std::u16string> Utf16FromGb18030(std::string_view text);
+
+// For showing a text that may not convert: each unpaired surrogate becomes "?", which no name can
+// hold, so a name shown this way is never found on disk by mistake.
+std::string Gb18030FromUtf16ForDisplay(std::u16string_view text);
+// For showing bytes that may not be whole characters (a name cut inside a character): each byte
+// that begins no valid character becomes U+FFFD.
+std::u16string Utf16FromGb18030ForDisplay(std::string_view text);

@@ -143,6 +143,10 @@ TEST(Gb18030, UnpairedSurrogatesAreRefused) {
        }) {
     EXPECT_EQ(Gb18030FromUtf16(text), std::nullopt) << text.size();
   }
+  // Shown, each stands as "?" and the rest of the name is kept.
+  EXPECT_EQ(Gb18030FromUtf16ForDisplay(std::u16string{u'x', 0xDFFF, u'\u4E2D', 0xD83D}),
+            "x?\xD6\xD0?");
+  EXPECT_EQ(Gb18030FromUtf16ForDisplay(u"\U0001F600"), "\x94\x39\xFC\x36");
 }
 
 TEST(Gb18030, InvalidBytesAreRefused) {
@@ -169,4 +173,21 @@ TEST(Gb18030, InvalidBytesAreRefused) {
        }) {
     EXPECT_EQ(Utf16FromGb18030(bytes), std::nullopt) << Hex(bytes);
   }
+}
+
+TEST(Gb18030, BytesThatAreNoCharacterAreShownAsReplacementCharacters) {
+  struct Case {
+    std::string bytes;
+    std::u16string shown;
+  } cases[] = {
+      {"ok\xD6\xD0\x81", u"ok\u4E2D\uFFFD"},  // a name cut inside its last character
+      {"\x80z", u"\uFFFDz"},
+      {"\x81\x30\x81", u"\uFFFD0\uFFFD"},  // each byte that begins nothing stands alone
+      {"\xE3\x32\x9A\x36"
+       "a",
+       u"\uFFFDa"},  // a whole sequence beyond U+10FFFF
+      {"\x94\x39\xFC\x36", u"\U0001F600"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Utf16FromGb18030ForDisplay(c.bytes), c.shown) << Hex(c.bytes);
 }

@@ -1,0 +1,17 @@
+// Text across the boundary: the program's GB18030 byte strings on one side, the UTF-16 of the
+// wide Win32 functions on the other. Only the Win32 adapters use these.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// For texts that are shown (captions, cells, boxes): bytes that are not whole characters are
+// shown as U+FFFD.
+std::wstring WideText(std::string_view text);
+// For texts read from the system: an unpaired surrogate becomes "?", which no file name holds.
+std::string NarrowText(std::wstring_view text);
+// For a path handed to the file system, or nothing when it must not reach it: bytes that are not
+// whole characters, or a "?" or "*" (what a name that cannot convert is listed with). Paths
+// longer than the classic limit get the "\\?\" prefix so that deep folders work.
+std::optional<std::wstring> WidePath(std::string_view path);
