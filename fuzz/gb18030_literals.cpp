@@ -1,7 +1,7 @@
 // Copies a UTF-8 C++ source with the non-ASCII text of its string and character literals
-// turned into code page 936 octal escapes, so that clang (which only compiles literals to
-// UTF-8) produces the same bytes as the main builds' -fexec-charset=GBK. Identifiers and
-// comments stay as they are. Usage: gbk_literals INPUT OUTPUT
+// turned into GB18030 octal escapes, so that clang (which only compiles literals to UTF-8)
+// produces the same bytes as the main builds' -fexec-charset=GB18030. Identifiers and
+// comments stay as they are. Usage: gb18030_literals INPUT OUTPUT
 #include <iconv.h>
 
 #include <cctype>
@@ -14,9 +14,9 @@
 
 namespace {
 
-std::string ToGbk(const std::string& utf8) {
-  iconv_t cd = iconv_open("GBK", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no GBK converter");
+std::string ToGb18030(const std::string& utf8) {
+  iconv_t cd = iconv_open("GB18030", "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no GB18030 converter");
   std::string out(utf8.size() * 2 + 4, '\0');
   char* in = const_cast<char*>(utf8.data());
   size_t inLeft = utf8.size();
@@ -68,11 +68,11 @@ std::string Convert(const std::string& src) {
           run += src[i++];
           continue;
         }
-        if (!run.empty()) out += Escaped(ToGbk(run)), run.clear();
+        if (!run.empty()) out += Escaped(ToGb18030(run)), run.clear();
         if (src[i] == '\\') out += src[i++];
         out += src[i++];
       }
-      if (!run.empty()) out += Escaped(ToGbk(run));
+      if (!run.empty()) out += Escaped(ToGb18030(run));
       if (i < src.size()) out += src[i++];
     } else {
       out += c;
@@ -86,7 +86,7 @@ std::string Convert(const std::string& src) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::cerr << "usage: gbk_literals INPUT OUTPUT\n";
+    std::cerr << "usage: gb18030_literals INPUT OUTPUT\n";
     return 2;
   }
   std::ifstream in(argv[1], std::ios::binary);
