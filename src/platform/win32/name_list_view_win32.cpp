@@ -77,6 +77,11 @@ int NameListView::SelectedRow() const {
   return row < RowCount() ? row : -1;
 }
 
+int NameListView::ColumnCount() const {
+  HWND header = reinterpret_cast<HWND>(SendMessageW(list_, LVM_GETHEADER, 0, 0));
+  return static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+}
+
 std::string NameListView::ColumnTitle(int column) const {
   wchar_t title[256] = {};
   LVCOLUMNW info{};
@@ -99,14 +104,15 @@ void NameListView::InsertColumn(int column, const std::string& title, int width)
   info.pszText = wide.data();
   info.cx = ToPixels(width, dpi_);
   if (SendMessageW(list_, LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&info)) < 0) return;
-  cells_.insert(cells_.begin() + column, std::vector<std::string>(marked_.size()));
+  if (column <= static_cast<int>(cells_.size()))
+    cells_.insert(cells_.begin() + column, std::vector<std::string>(marked_.size()));
   if (pauses_ == 0) InvalidateRect(list_, nullptr, TRUE);
 }
 
 void NameListView::DeleteColumn(int column) {
   if (column < 0 || column >= ColumnCount()) return;
   SendMessageW(list_, LVM_DELETECOLUMN, column, 0);
-  cells_.erase(cells_.begin() + column);
+  if (column < static_cast<int>(cells_.size())) cells_.erase(cells_.begin() + column);
 }
 
 void NameListView::SetColumnTitle(int column, const std::string& title) {

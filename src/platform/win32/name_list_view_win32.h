@@ -27,7 +27,8 @@ class NameListView {
   bool RowMarked(int row) const;
   int SelectedRow() const;
 
-  int ColumnCount() const { return static_cast<int>(cells_.size()); }
+  // The list view's own columns (a second port over the same window sees the same).
+  int ColumnCount() const;
   std::string ColumnTitle(int column) const;
   int ColumnWidth(int column) const;
   void InsertColumn(int column, const std::string& title, int width);
@@ -42,7 +43,7 @@ class NameListView {
 
  private:
   bool Exists(int row, int column) const {
-    return row >= 0 && row < RowCount() && column >= 0 && column < ColumnCount();
+    return row >= 0 && row < RowCount() && column >= 0 && column < static_cast<int>(cells_.size());
   }
   // Tells the list view the number of rows, keeping what it shows and its scroll position.
   void SyncCount();
