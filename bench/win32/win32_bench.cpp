@@ -264,7 +264,7 @@ void FolderListRun(size_t count) {
     bare.push_back(Timed([&] {
       std::vector<std::string> names;
       WIN32_FIND_DATAW data;
-      HANDLE search = FindFirstFileW(WidePath(folder.path() + "*.*")->c_str(), &data);
+      HANDLE search = FindFirstFileW(WideText(folder.path() + "*.*").c_str(), &data);
       if (search != INVALID_HANDLE_VALUE) {
         do {
           if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
