@@ -11,10 +11,12 @@
 // clang-format on
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/main_window_win32.h"
@@ -26,12 +28,13 @@
 #include "pipeline/name_list.h"
 #include "pipeline/window_state.h"
 #include "platform/main_window_layout.h"
+#include "platform/win32/wide_text_win32.h"
 #include "platform/win32/win32_file_system.h"
 #include "temp_folder.h"
 
 namespace {
 
-constexpr int kRounds = 9;
+int kRounds = 9;  // "rounds N" on the command line changes it
 
 double Seconds() {
   static LARGE_INTEGER frequency = [] {
@@ -103,6 +106,35 @@ int MoveAll(const std::string& folder, const std::vector<std::string>& from,
   return failed;
 }
 
+// Sends the window WM_NULL from another thread every 5 ms while it lives and keeps the longest
+// wait for an answer: how long the window ever went without answering.
+class AnswerWatch {
+ public:
+  explicit AnswerWatch(HWND window)
+      : thread_([this, window] {
+          while (!over_) {
+            const double start = Seconds();
+            DWORD_PTR result = 0;
+            if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result)) ++failed_;
+            longest_ = std::max(longest_.load(), Seconds() - start);
+            Sleep(5);
+          }
+        }) {}
+  ~AnswerWatch() { Stop(); }
+  void Stop() {
+    over_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  double longest() const { return longest_; }
+  int failed() const { return failed_; }
+
+ private:
+  std::atomic<bool> over_{false};
+  std::atomic<double> longest_{0};
+  std::atomic<int> failed_{0};
+  std::thread thread_;
+};
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -147,9 +179,14 @@ void RenameRun(size_t count) {
   });
   std::vector<double> program, bare;
   int failures = 0;
+  double longestWait = 0;  // the longest the window took to answer during a program round
   for (int round = 0; round < kRounds; ++round) {
     window.boxes.shown.clear();
+    AnswerWatch watch(window.window->Handle());
     program.push_back(Timed([&] { window.Click(Ctl::AddAtEndButton); }));
+    watch.Stop();
+    longestWait = std::max(longestWait, watch.longest());
+    failures += watch.failed();
     const std::string report = window.boxes.shown.empty() ? "" : window.boxes.shown.back().text;
     if (report != "一共有" + std::to_string(count) + "个文件被改名成功") ++failures;
     failures += MoveAll(folder.path(), renamed, names);
@@ -171,6 +208,8 @@ void RenameRun(size_t count) {
       count, p, p * 1000 / count, b, b * 1000 / count, p / b, pBest, bBest, pBest / bBest,
       Median(paired), failures ? "  FAILURES" : "");
   std::printf("    listing and question, cancelled: %.3f s\n", cancelled);
+  std::printf("    longest wait for the window to answer during a run: %.1f ms\n",
+              longestWait * 1000);
   std::printf(
       "    bare listing %.3f s, pumping %zu times %.3f s, one box %.3f s, page switch %.3f\n",
       listing, count, pumping, oneBox, pageSwitch);
@@ -205,6 +244,45 @@ void ListRun(size_t count) {
          form.Cell(static_cast<int>(count) - 1, 1).find(kEnd) != std::string::npos);
 }
 
+// "手动读取"'s work from the folder to the rows shown, on a real folder, against a bare
+// FindFirstFileW/FindNextFileW loop plus the natural order of the names it found.
+void FolderListRun(size_t count) {
+  TempFolder folder;
+  for (const auto& name : EpisodeNames(count)) folder.AddFile(name, "");
+  Win32FileSystem files;
+  Window window(files);
+  AppState& state = window.window->state();
+  SetTargetFolder(state, folder.path());
+  Form& form = window.window->form();
+  std::vector<double> program, bare;
+  for (int round = 0; round < kRounds; ++round) {
+    form.ClearRows();
+    program.push_back(Timed([&] {
+      FillNameList(state);
+      UpdateWindow(window.window->Control(Ctl::NameList));
+    }));
+    bare.push_back(Timed([&] {
+      std::vector<std::string> names;
+      WIN32_FIND_DATAW data;
+      HANDLE search = FindFirstFileW(WideText(folder.path() + "*.*").c_str(), &data);
+      if (search != INVALID_HANDLE_VALUE) {
+        do {
+          if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            names.push_back(NarrowText(data.cFileName));
+        } while (FindNextFileW(search, &data));
+        FindClose(search);
+      }
+      SortNaturally(names);
+    }));
+  }
+  std::printf(
+      "listing %6zu files into the list: median %.3f s, bare loop + natural order %.3f s, "
+      "ratio %.3f%s\n",
+      count, Median(program), Median(bare), Median(program) / Median(bare),
+      form.RowCount() == static_cast<int>(count) ? "" : "  WRONG ROWS");
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -212,12 +290,17 @@ int main(int argc, char** argv) {
   InitCommonControls();
   // "rename" or "list", each optionally followed by its sizes.
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) args = {"rename", "list"};
+  if (args.empty()) args = {"rename", "list", "folder"};
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string part = args[i];
     std::vector<size_t> sizes;
     while (i + 1 < args.size() && std::isdigit(static_cast<unsigned char>(args[i + 1][0]))) {
       sizes.push_back(std::stoul(args[++i]));
+    }
+    if (part == "rounds" && !sizes.empty()) kRounds = static_cast<int>(sizes.front());
+    if (part == "folder") {
+      if (sizes.empty()) sizes = {10000};
+      for (size_t count : sizes) FolderListRun(count);
     }
     if (part == "rename") {
       if (sizes.empty()) sizes = {2000, 5000};

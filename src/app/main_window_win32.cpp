@@ -107,7 +107,8 @@ WindowClass ClassFor(ControlKind kind) {
     case ControlKind::Tab:
       return {WC_TABCONTROLA, TCS_TABS};
     case ControlKind::ListView:
-      return {WC_LISTVIEWA, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER};
+      return {WC_LISTVIEWA,
+              LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER};
   }
   return {"STATIC", 0};
 }
@@ -287,6 +288,13 @@ std::optional<LRESULT> MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM
       return OnCtlColorEdit(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_DRAWITEM:
       return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_CLOSE:
+      // Never destroyed under a running handler: the run asks to stop and closes at its end.
+      if (state_ && state_->handlerRunning) {
+        form_->AskToStop(StopRequest::Close);
+        return 0;
+      }
+      break;
     case WM_DESTROY:
       return OnDestroy();
   }
@@ -310,18 +318,8 @@ std::optional<LRESULT> MainWindow::OnCommand(int id, int code) {
 std::optional<LRESULT> MainWindow::OnNotify(const NMHDR& header) {
   if (!state_) return std::nullopt;
   const bool fromList = header.hwndFrom == Control(Ctl::NameList);
-  // TRUE: emptying the list need not announce every row it deletes.
-  if (fromList && header.code == LVN_DELETEALLITEMS) return TRUE;
-  if (fromList && header.code == NM_CUSTOMDRAW) {
-    // Rows an execute will not rename (their item data is set) are drawn in red.
-    auto& draw = *reinterpret_cast<NMLVCUSTOMDRAW*>(const_cast<NMHDR*>(&header));
-    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
-    if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT && draw.nmcd.lItemlParam) {
-      draw.clrText = RGB(220, 0, 0);
-      return CDRF_NEWFONT;
-    }
-    return CDRF_DODEFAULT;
-  }
+  // The rows' texts and marks live in the port's owner-data list.
+  if (auto answer = form_->nameList().OnNotify(header)) return answer;
   if (fromList && header.code == NM_CLICK) {
     Dispatch(*state_, Ctl::NameList, Event::Clicked);
   } else if (header.hwndFrom == Control(Ctl::PageTabs) && header.code == TCN_SELCHANGE) {

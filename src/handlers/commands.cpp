@@ -118,9 +118,16 @@ void RunAlone(AppState& app, const std::function<void()>& work) {
   if (app.handlerRunning) return;
   app.handlerRunning = true;
   struct Done {
-    bool& running;
-    ~Done() { running = false; }
-  } done{app.handlerRunning};
+    AppState& app;
+    ~Done() {
+      app.handlerRunning = false;
+      // A close that no stop question took up (the run had no renames left to stop) is
+      // carried out too: the user wanted the window closed and nothing runs any more.
+      const bool close = app.form.TakeStopRequest() == StopRequest::Close || app.closeAfterRun;
+      app.closeAfterRun = false;
+      app.form.EndRun(close);
+    }
+  } done{app};
   work();
 }
 

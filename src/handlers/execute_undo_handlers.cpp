@@ -1,10 +1,12 @@
 #include "handlers/execute_undo_handlers.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "pipeline/execute_undo.h"
 #include "pipeline/journal.h"
+#include "pipeline/long_run.h"
 #include "pipeline/messages.h"
 #include "pipeline/preview_marks.h"
 #include "pipeline/window_state.h"
@@ -59,8 +61,13 @@ void ExecuteClicked(AppState& app) {
   for (int row = 0; row < form.RowCount(); ++row)
     rows.push_back({form.Cell(row, 0), form.Cell(row, 1)});
   const std::vector<NameRow> before = rows;
+  const auto renames = std::count_if(rows.begin(), rows.end(), [](const NameRow& row) {
+    return !row.name.empty() && !row.proposal.empty() && row.name != row.proposal;
+  });
   RunJournal journal(app);
-  std::vector<UndoEntry> done = ExecuteRenames(app.files, app.folder, rows, &journal);
+  LongRun run(app, static_cast<int>(renames));
+  std::vector<UndoEntry> done = ExecuteRenames(app.files, app.folder, rows, &journal, &run);
+  const int renamed = static_cast<int>(done.size());
 
   ListRedrawPause pause(form);
   for (size_t row = 0; row < rows.size(); ++row) {
@@ -72,6 +79,8 @@ void ExecuteClicked(AppState& app) {
   if (!done.empty()) app.undo = std::move(done);
   journal.End();
   RefreshPreviewMarks(app);
+  // A stopped execute says how far it went; the rows not reached keep their proposals.
+  if (run.stopped()) form.Show(messages::RenamedCount(renamed, Icon::Information));
 }
 
 void UndoClicked(AppState& app) {
@@ -89,7 +98,9 @@ void UndoClicked(AppState& app) {
   std::vector<std::string> names;
   for (int row = 0; row < form.RowCount(); ++row) names.push_back(form.Cell(row, 0));
   const std::vector<std::string> before = names;
-  app.undo = UndoRenames(app.files, app.undo, names);
+  const size_t recorded = app.undo.size();
+  LongRun run(app, static_cast<int>(recorded));
+  app.undo = UndoRenames(app.files, app.undo, names, &run);
   SaveJournal(app.files, app.undo);  // a stale journal is harmless: undo checks the disk
 
   ListRedrawPause pause(form);
@@ -97,4 +108,9 @@ void UndoClicked(AppState& app) {
     if (names[row] != before[row]) form.SetCell(static_cast<int>(row), 0, names[row]);
   }
   RefreshPreviewMarks(app);
+  // A stopped undo says how many it renamed back; another click undoes the rest.
+  if (run.stopped()) {
+    const int undone = static_cast<int>(recorded - app.undo.size());
+    form.Show(messages::RenamedCount(undone, Icon::Information, "个文件被撤回"));
+  }
 }

@@ -1,6 +1,7 @@
 #include "handlers/test_items.h"
 
 #include "listing/names.h"
+#include "pipeline/long_run.h"
 #include "pipeline/messages.h"
 #include "pipeline/test_items.h"
 #include "pipeline/window_state.h"
@@ -29,7 +30,9 @@ void CreateTestItemsClicked(AppState& app) {
   const std::string extension = form.Text(Ctl::TestItemExtensionEdit);
   const bool folders = extension.empty() || extension == kExtensionHint;
   int created = 0;
+  LongRun run(app, form.RowCount());
   for (int row = 0; row < form.RowCount(); ++row) {
+    if (run.StopBefore(row)) break;
     const std::string name = TestItemName(form.Cell(row, 0), folders ? "" : extension);
     if (!name.empty() && CreateTestItem(app.files, dir, name, folders)) ++created;
   }

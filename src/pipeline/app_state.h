@@ -44,6 +44,9 @@ struct AppState {
   PlatformChineseMapping chineseMapping = {};
   // Set while an event's handler runs; events arriving meanwhile are ignored (see RunAlone).
   bool handlerRunning = false;
+  // The user closed the window during the running handler and confirmed the stop: the window
+  // closes once the handler has ended (see RunAlone).
+  bool closeAfterRun = false;
 };
 
 using Handler = void (*)(AppState& app);

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "pipeline/journal.h"
+#include "pipeline/long_run.h"
 #include "pipeline/safe_rename.h"
 #include "platform/file_system.h"
 #include "text/text.h"
@@ -36,8 +37,10 @@ class RowsByName {
 }  // namespace
 
 std::vector<UndoEntry> ExecuteRenames(FileSystem& files, const std::string& folder,
-                                      std::vector<NameRow>& rows, RunJournal* journal) {
+                                      std::vector<NameRow>& rows, RunJournal* journal,
+                                      LongRun* run) {
   std::vector<UndoEntry> done;
+  int attempts = 0;
   // Rows whose rename failed, by the (folded) name they wait for: when a rename frees that
   // name, they are tried again, the earliest row first.
   std::unordered_map<std::string, std::vector<size_t>> waiting;
@@ -50,6 +53,7 @@ std::vector<UndoEntry> ExecuteRenames(FileSystem& files, const std::string& fold
       NameRow& row = rows[index];
       const std::string oldName = row.name, newName = row.proposal;
       const bool unchanged = oldName == newName;
+      if (!unchanged && run && run->StopBefore(attempts++)) return done;
       // Every rename of an execution goes through here, one at a time.
       if (!unchanged && journal) journal->BeforeRename(folder, oldName, newName);
       if (!unchanged && !RenameInFolder(files, folder, oldName, newName)) {
@@ -78,10 +82,15 @@ std::optional<std::string> OtherRecordedFolder(const std::vector<UndoEntry>& rec
 }
 
 std::vector<UndoEntry> UndoRenames(FileSystem& files, const std::vector<UndoEntry>& record,
-                                   std::vector<std::string>& shownNames) {
+                                   std::vector<std::string>& shownNames, LongRun* run) {
   RowsByName rows(shownNames);
   std::vector<UndoEntry> notUndone;  // last rename first
   for (auto entry = record.rbegin(); entry != record.rend(); ++entry) {
+    if (run && run->StopBefore(static_cast<int>(entry - record.rbegin()))) {
+      // The entries not reached are the earliest ones: they stay first in the record.
+      notUndone.insert(notUndone.end(), entry, record.rend());
+      break;
+    }
     if (!UndoableOnDisk(files, *entry)) {
       if (files.ItemExists(entry->folder + entry->newName)) notUndone.push_back(*entry);
       continue;

@@ -11,6 +11,7 @@
 #include "pipeline/app_state.h"
 
 class FileSystem;
+class LongRun;
 class RunJournal;
 
 // One row of the name list: the name it shows and the proposed new name.
@@ -24,9 +25,11 @@ struct NameRow {
 // whose rename fails keeps both. Renames that failed because the name was still taken by
 // another row's item are tried again once that item has moved, the earliest row first, so
 // chains such as a->b, b->c go through in any row order. Returns the renames done, in order.
-// Each rename is written to `journal`, when given, before it is made.
+// Each rename is written to `journal`, when given, before it is made. With `run`, the user
+// may stop between two renames: the rows not reached keep their name and proposal.
 std::vector<UndoEntry> ExecuteRenames(FileSystem& files, const std::string& folder,
-                                      std::vector<NameRow>& rows, RunJournal* journal = nullptr);
+                                      std::vector<NameRow>& rows, RunJournal* journal = nullptr,
+                                      LongRun* run = nullptr);
 
 // The folder of the first recorded rename made outside `folder` (compared as Windows does),
 // if any: undo is refused then.
@@ -37,6 +40,7 @@ std::optional<std::string> OtherRecordedFolder(const std::vector<UndoEntry>& rec
 // done (`UndoableOnDisk`): an entry whose new name is gone is dropped, one whose old name is
 // taken again is kept for a later undo. Shows each restored name in the
 // first of `shownNames` that shows the new one. Returns the entries that could not be undone,
-// in their recorded order.
+// in their recorded order. With `run`, the user may stop between two renames: the entries not
+// reached stay in the returned record too.
 std::vector<UndoEntry> UndoRenames(FileSystem& files, const std::vector<UndoEntry>& record,
-                                   std::vector<std::string>& shownNames);
+                                   std::vector<std::string>& shownNames, LongRun* run = nullptr);

@@ -40,6 +40,10 @@ inline Message DesktopRefusal() {
 inline Message NothingChosen() {
   return Info(kNothingChosen, kHint);
 }
+// Asked when the user presses Esc or closes the window during a run of renames.
+inline Message ConfirmStop() {
+  return Question("停止吗？", kHint);
+}
 // A path given at start that is missing or that the program cannot name.
 inline Message StartPathMissing() {
   return Info("启动时给的路径找不到，\r\n请手动读取或者把文件夹拖进来！", "提醒：");

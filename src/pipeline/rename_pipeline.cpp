@@ -6,6 +6,7 @@
 #include "listing/names.h"
 #include "pipeline/desktop_refusal.h"
 #include "pipeline/journal.h"
+#include "pipeline/long_run.h"
 #include "pipeline/preview_marks.h"
 #include "pipeline/safe_rename.h"
 #include "pipeline/window_state.h"
@@ -200,9 +201,11 @@ void RunRenamePipeline(AppState& app, const RenameOperation& op) {
   RunJournal journal(app);
   std::vector<UndoEntry> done;
   std::optional<ListRedrawPause> pause;  // from the first proposal shown on
+  LongRun progress(app, static_cast<int>(items.size()));
   for (const RenameItem& item : items) {
     const bool first = item.index == 1;
     if (first && !Ask(confirmation.beforeFirstItem, run)) return;
+    if (run.preview) form.PumpMessages();
     if (files && skip.Skips(item.name)) continue;
     const int itemRow = row++;
     const std::string newName = op.rule(item);
@@ -212,6 +215,8 @@ void RunRenamePipeline(AppState& app, const RenameOperation& op) {
       if (!pause) pause.emplace(form);
       form.SetCell(itemRow, 1, newName);
     } else if (newName != item.name) {
+      // The user may stop between two renames; those done are kept and undone as any run's.
+      if (progress.StopBefore(item.index - 1)) break;
       journal.BeforeRename(folder, item.name, newName);
       if (!RenameInFolder(app.files, folder, item.name, newName)) continue;
       ++renamed;
@@ -221,6 +226,9 @@ void RunRenamePipeline(AppState& app, const RenameOperation& op) {
   if (!done.empty()) app.undo = std::move(done);
   journal.End();
   if (run.preview) RefreshPreviewMarks(app);
-  if (run.preview || !op.report) return;
-  if (auto box = op.report(renamed, !files)) form.Show(*box);
+  if (run.preview) return;
+  std::optional<Message> box = op.report ? op.report(renamed, !files) : std::nullopt;
+  // A stopped run always says how far it went.
+  if (!box && progress.stopped()) box = messages::RenamedCount(renamed, Icon::Information);
+  if (box) form.Show(*box);
 }

@@ -134,6 +134,8 @@ enum class Ctl {
 enum class Icon { None, Information };
 enum class Buttons { Ok, OkCancel };
 enum class Answer { Ok, Cancel };
+// What the user asked of a running handler: nothing, to stop it, or to close the window.
+enum class StopRequest { None, Stop, Close };
 
 // A message box: text, title, icon and buttons.
 struct Message {
@@ -222,6 +224,16 @@ class Form {
   // (which the command table then ignores); the user's clicks and keys on the window are
   // dropped.
   virtual void PumpMessages() = 0;
+
+  // Long runs (renames, undo, test items). The loop reports how far it is before each item; a
+  // window shows it once the run has lasted half a second.
+  virtual void ShowProgress(int /*done*/, int /*total*/) {}
+  // What the user asked of the running handler since the last call (Esc, or closing the
+  // window); the loop then asks whether to stop. Forgotten when the run ends.
+  virtual StopRequest TakeStopRequest() { return StopRequest::None; }
+  // A handler has ended: the progress is taken away and the title restored; with `close` the
+  // window closes now (the user closed it during the run).
+  virtual void EndRun(bool /*close*/) {}
 };
 
 // Keeps the name list from redrawing for as long as it lives: filling or changing thousands of

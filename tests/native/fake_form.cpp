@@ -88,3 +88,17 @@ void FakeForm::SetRows(const std::vector<std::string>& names) {
   ClearRows();
   for (const auto& name : names) AddRow(name);
 }
+
+void FakeForm::ShowProgress(int done, int total) {
+  progress.emplace_back(done, total);
+  if (stopAt && *stopAt == done) pendingRequest = stopRequest;
+}
+
+StopRequest FakeForm::TakeStopRequest() {
+  return std::exchange(pendingRequest, StopRequest::None);
+}
+
+void FakeForm::EndRun(bool close) {
+  pendingRequest = StopRequest::None;
+  runsEnded.push_back(close);
+}

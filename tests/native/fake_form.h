@@ -5,8 +5,10 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/form.h"
@@ -78,6 +80,10 @@ class FakeForm : public Form {
   void SetClipboardText(const std::string& text) override { clipboard = text; }
   void ShowThanksWindow() override { ++thanksWindowsShown; }
   void PumpMessages() override;
+  // Records the progress; when it reaches `stopAt` done, the user asks `stopRequest`.
+  void ShowProgress(int done, int total) override;
+  StopRequest TakeStopRequest() override;
+  void EndRun(bool close) override;
 
   // Column 0 of every row.
   std::vector<std::string> Column(int column) const;
@@ -93,6 +99,11 @@ class FakeForm : public Form {
   std::optional<std::string> browseResult;  // what the folder dialog returns
   std::vector<std::string> browseTitles;
   int pumps = 0;
+  std::vector<std::pair<int, int>> progress;  // every (done, total) shown
+  std::optional<int> stopAt;                  // the done count at which the user asks
+  StopRequest stopRequest = StopRequest::Stop;
+  StopRequest pendingRequest = StopRequest::None;
+  std::vector<bool> runsEnded;  // the `close` of every EndRun
   std::function<void()> onPump;
   bool topMost = true;
   int selectedRow = -1;

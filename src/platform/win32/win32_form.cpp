@@ -44,7 +44,9 @@ Win32Form::Win32Form(HWND main, std::array<HWND, static_cast<size_t>(Ctl::Count)
       parentOrigin_(std::move(parentOrigin)),
       showThanksWindow_(std::move(showThanksWindow)),
       dpi_(dpi),
-      lastPump_(GetTickCount() - kPumpInterval) {
+      lastPump_(GetTickCount() - kPumpInterval),
+      nameList_(controls[static_cast<size_t>(Ctl::NameList)], dpi),
+      progress_(main) {
   colours_.fill(-1);
 }
 
@@ -194,112 +196,49 @@ void Win32Form::SetTopMost(bool on) {
 }
 
 int Win32Form::RowCount() const {
-  return static_cast<int>(SendMessageA(List(), LVM_GETITEMCOUNT, 0, 0));
+  return nameList_.RowCount();
 }
-
 void Win32Form::AddRow(const std::string& column0) {
-  LVITEMA item{};
-  item.mask = LVIF_TEXT;
-  item.iItem = RowCount();
-  item.pszText = const_cast<char*>(column0.c_str());
-  SendMessageA(List(), LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+  nameList_.AddRow(column0);
 }
-
-// The mark is the row's item data, which the main window's custom draw reads.
-void Win32Form::SetRowMarked(int row, bool marked) {
-  if (row < 0 || row >= RowCount() || RowMarked(row) == marked) return;
-  LVITEMA item{};
-  item.mask = LVIF_PARAM;
-  item.iItem = row;
-  item.lParam = marked ? 1 : 0;
-  SendMessageA(List(), LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-  SendMessageA(List(), LVM_REDRAWITEMS, row, row);
-}
-
-bool Win32Form::RowMarked(int row) const {
-  if (row < 0 || row >= RowCount()) return false;
-  LVITEMA item{};
-  item.mask = LVIF_PARAM;
-  item.iItem = row;
-  return SendMessageA(List(), LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)) && item.lParam;
-}
-
 void Win32Form::ClearRows() {
-  SendMessageA(List(), LVM_DELETEALLITEMS, 0, 0);
+  nameList_.ClearRows();
 }
-
 std::string Win32Form::Cell(int row, int column) const {
-  if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return {};
-  // The list copies at most the buffer's size: grow it until the text fits.
-  for (size_t size = 512;; size *= 4) {
-    std::vector<char> buffer(size);
-    LVITEMA item{};
-    item.iSubItem = column;
-    item.pszText = buffer.data();
-    item.cchTextMax = static_cast<int>(size);
-    auto length = static_cast<size_t>(
-        SendMessageA(List(), LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item)));
-    if (length + 1 < size) return std::string(buffer.data(), length);
-  }
+  return nameList_.Cell(row, column);
 }
-
 void Win32Form::SetCell(int row, int column, const std::string& text) {
-  if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return;
-  LVITEMA item{};
-  item.iSubItem = column;
-  item.pszText = const_cast<char*>(text.c_str());
-  SendMessageA(List(), LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
+  nameList_.SetCell(row, column, text);
 }
-
-void Win32Form::SetListRedraw(bool on) {
-  if (!on && listRedrawPauses_++ == 0) SendMessageA(List(), WM_SETREDRAW, FALSE, 0);
-  if (on && listRedrawPauses_ > 0 && --listRedrawPauses_ == 0) {
-    SendMessageA(List(), WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(List(), nullptr, TRUE);
-  }
+void Win32Form::SetRowMarked(int row, bool marked) {
+  nameList_.SetRowMarked(row, marked);
 }
-
+bool Win32Form::RowMarked(int row) const {
+  return nameList_.RowMarked(row);
+}
 int Win32Form::SelectedRow() const {
-  return static_cast<int>(
-      SendMessageA(List(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+  return nameList_.SelectedRow();
 }
-
 int Win32Form::ColumnCount() const {
-  HWND header = reinterpret_cast<HWND>(SendMessageA(List(), LVM_GETHEADER, 0, 0));
-  return static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
+  return nameList_.ColumnCount();
 }
-
 std::string Win32Form::ColumnTitle(int column) const {
-  char title[256] = {};
-  LVCOLUMNA info{};
-  info.mask = LVCF_TEXT;
-  info.pszText = title;
-  info.cchTextMax = sizeof title;
-  if (!SendMessageA(List(), LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(&info))) return {};
-  return title;
+  return nameList_.ColumnTitle(column);
 }
-
 int Win32Form::ColumnWidth(int column) const {
-  return ToUnits(static_cast<int>(SendMessageA(List(), LVM_GETCOLUMNWIDTH, column, 0)), dpi_);
+  return nameList_.ColumnWidth(column);
 }
-
 void Win32Form::InsertColumn(int column, const std::string& title, int width) {
-  LVCOLUMNA info{};
-  info.mask = LVCF_TEXT | LVCF_WIDTH;
-  info.pszText = const_cast<char*>(title.c_str());
-  info.cx = ToPixels(width, dpi_);
-  SendMessageA(List(), LVM_INSERTCOLUMNA, column, reinterpret_cast<LPARAM>(&info));
+  nameList_.InsertColumn(column, title, width);
 }
-
 void Win32Form::DeleteColumn(int column) {
-  SendMessageA(List(), LVM_DELETECOLUMN, column, 0);
+  nameList_.DeleteColumn(column);
 }
-
 void Win32Form::SetColumnTitle(int column, const std::string& title) {
-  LVCOLUMNA info{};
-  info.mask = LVCF_TEXT;
-  info.pszText = const_cast<char*>(title.c_str());
-  SendMessageA(List(), LVM_SETCOLUMNA, column, reinterpret_cast<LPARAM>(&info));
+  nameList_.SetColumnTitle(column, title);
+}
+void Win32Form::SetListRedraw(bool on) {
+  nameList_.SetRedraw(on);
 }
 
 Answer Win32Form::Show(const Message& message) {
@@ -353,8 +292,35 @@ void Win32Form::PumpMessages() {
       PostQuitMessage(static_cast<int>(msg.wParam));  // leave it for the main loop
       return;
     }
-    if (IsInputTo(main_, msg)) continue;  // the user waits for the running handler
+    if (IsInputTo(main_, msg)) {
+      // The user waits for the running handler, but may ask to stop it or close the window.
+      if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) AskToStop(StopRequest::Stop);
+      if (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4) AskToStop(StopRequest::Close);
+      continue;
+    }
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
+}
+
+void Win32Form::AskToStop(StopRequest request) {
+  // A close outweighs an Esc that is still unanswered.
+  if (stopRequest_ != StopRequest::Close) stopRequest_ = request;
+}
+
+void Win32Form::ShowProgress(int done, int total) {
+  progress_.Show(done, total);
+}
+
+StopRequest Win32Form::TakeStopRequest() {
+  const StopRequest request = stopRequest_;
+  stopRequest_ = StopRequest::None;
+  return request;
+}
+
+void Win32Form::EndRun(bool close) {
+  progress_.End();
+  stopRequest_ = StopRequest::None;
+  // Posted: the handler's window procedure is still on the stack when the run ends.
+  if (close) PostMessageW(main_, WM_CLOSE, 0, 0);
 }

@@ -8,6 +8,8 @@
 #include <functional>
 
 #include "platform/form.h"
+#include "platform/win32/name_list_view_win32.h"
+#include "platform/win32/run_progress_win32.h"
 
 class Win32Form : public Form {
  public:
@@ -62,6 +64,15 @@ class Win32Form : public Form {
   void SetClipboardText(const std::string& text) override;
   void ShowThanksWindow() override;
   void PumpMessages() override;
+  void ShowProgress(int done, int total) override;
+  StopRequest TakeStopRequest() override;
+  void EndRun(bool close) override;
+
+  // The user pressed Esc or closed the window while a handler runs; the running loop asks
+  // whether to stop.
+  void AskToStop(StopRequest request);
+  // The owner-data name list answers the list view's notifications.
+  NameListView& nameList() { return nameList_; }
 
  private:
   HWND main_;
@@ -70,10 +81,11 @@ class Win32Form : public Form {
   std::function<POINT(Ctl)> parentOrigin_;
   std::function<void()> showThanksWindow_;
   int dpi_;
-  int listRedrawPauses_ = 0;
   static constexpr DWORD kPumpInterval = 15;  // milliseconds
   DWORD lastPump_;  // GetTickCount of the last look at the queue; the first call looks at once
-  HWND List() const { return Handle(Ctl::NameList); }
+  NameListView nameList_;
+  RunProgressDisplay progress_;
+  StopRequest stopRequest_ = StopRequest::None;
   bool IsCombo(Ctl control) const;
   // In pixels: the window's place on the screen, a control's in the main window's client area.
   Rect PixelPlace(Ctl control) const;
