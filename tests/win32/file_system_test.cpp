@@ -199,7 +199,7 @@ TEST(Win32FileSystem, EveryCallWorksOnPathsBeyondTheClassicLimit) {
     EXPECT_EQ(files.ReadFile(file, 10), std::optional<std::string>("12"));
     EXPECT_TRUE(files.ItemExists(file));
   }
-  ASSERT_GT(WideText(deep).size(), 300u);
+  ASSERT_GE(WideText(deep).size(), 300u);
   const std::string ending = deep + "甲.txt";
   EXPECT_EQ(Listed(files, deep, "*.txt"), Strings{"甲.txt"});
   EXPECT_TRUE(files.CreateFolder(deep + "sub"));

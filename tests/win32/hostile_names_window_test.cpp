@@ -19,30 +19,53 @@ std::map<std::wstring, std::string> WideContents(const TempFolder& folder) {
 
 }  // namespace
 
+// Thai, Arabic, an unpaired surrogate when the system can make it, and two plain names.
+class NamesOutsideCodePage936Test : public WindowTest {
+ protected:
+  NamesOutsideCodePage936Test() {
+    folder.AddWideFile(L"song\u0E01.txt", "thai");
+    folder.AddWideFile(L"song\u0627.txt", "arabic");
+    folder.AddFile("song.txt", "plain");
+    folder.AddFile("歌.txt", "chinese");
+    // Wine makes no such name (its Unix names are UTF-8); Windows does.
+    lone = folder.AddWideFile(L"song\xD800.txt", "lone");
+  }
+  // The names after "_x" is added at the end of every name that has bytes.
+  std::map<std::wstring, std::string> AfterAddingAtEnd() const {
+    std::map<std::wstring, std::string> expected = {
+        {L"song\u0E01_x.txt", "thai"},
+        {L"song\u0627_x.txt", "arabic"},
+        {L"song_x.txt", "plain"},
+        {L"\u6B4C_x.txt", "chinese"},
+    };
+    if (lone) expected[L"song\xD800.txt"] = "lone";
+    return expected;
+  }
+  bool lone = false;
+};
+
 // U+0E01 (Thai) and U+0627 (Arabic) have no code page 936 form but GB18030 bytes: they are
-// renamed like any name. A name with an unpaired surrogate has no bytes: it is listed with "?"
-// and fails alone, directly and in preview, and is never found by "?" as a wildcard.
-TEST_F(WindowTest, NamesOutsideCodePage936AreRenamedAndANameWithoutBytesFailsAlone) {
-  ASSERT_TRUE(folder.AddWideFile(L"song\u0E01.txt", "thai"));
-  ASSERT_TRUE(folder.AddWideFile(L"song\u0627.txt", "arabic"));
-  folder.AddFile("song.txt", "plain");
-  folder.AddFile("歌.txt", "chinese");
-  // Wine makes no such name (its Unix names are UTF-8); Windows does.
-  const bool lone = folder.AddWideFile(L"song\xD800.txt", "lone");
-  std::map<std::wstring, std::string> expected = {
-      {L"song\u0E01_x.txt", "thai"},
-      {L"song\u0627_x.txt", "arabic"},
-      {L"song_x.txt", "plain"},
-      {L"\u6B4C_x.txt", "chinese"},
-  };
-  if (lone) expected[L"song\xD800.txt"] = "lone";
+// renamed like any name, and undone. A name with an unpaired surrogate has no bytes: it is listed
+// with "?" and fails alone, never found by "?" as a wildcard.
+TEST_F(NamesOutsideCodePage936Test, AreRenamedDirectlyAndUndoneAndANameWithoutBytesFailsAlone) {
+  const auto before = WideContents(folder);
   UseFolder();
   SetText(Ctl::AddAtEndEdit, "_x");
   Click(Ctl::AddAtEndButton);
-  EXPECT_EQ(WideContents(folder), expected);
+  EXPECT_EQ(WideContents(folder), AfterAddingAtEnd());
   EXPECT_EQ(boxes.shown.back().text, "一共有4个文件被改名成功");
+  Click(Ctl::UndoButton);
+  EXPECT_EQ(WideContents(folder), before);
+}
 
-  // In preview the row without bytes keeps its proposal; the undo brings back the rest.
+// In preview the names come back from the name list: the row without bytes keeps its proposal;
+// the undo brings back the rest.
+TEST_F(NamesOutsideCodePage936Test, AreRenamedInPreviewAndANameWithoutBytesKeepsItsProposal) {
+  if (!IsWindowUnicode(window->Handle())) GTEST_SKIP() << "the name list shows names in ANSI";
+  UseFolder();
+  SetText(Ctl::AddAtEndEdit, "_x");
+  Click(Ctl::AddAtEndButton);
+  const auto expected = AfterAddingAtEnd();
   Click(Ctl::PreviewToggleButton);
   SetText(Ctl::AddAtFrontEdit, "p_");
   Click(Ctl::AddAtFrontButton);

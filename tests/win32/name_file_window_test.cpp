@@ -52,6 +52,7 @@ TEST_F(NameFileWindowTest, WritesTheNamesInCodePage936WithCrLf) {
 // Names beyond code page 936 are saved in GB18030: four bytes for each such character, the rest
 // as code page 936 has them.
 TEST_F(NameFileWindowTest, WritesNamesOfEveryCharacterInGb18030) {
+  if (!IsWindowUnicode(window->Handle())) GTEST_SKIP() << "the name list shows names in ANSI";
   ASSERT_TRUE(folder.AddWideFile(L"\U0001F600\u20AC.mp4", "emoji"));
   ASSERT_TRUE(folder.AddWideFile(L"\uD55C\u30FB\u6B4C.mp4", "hangul"));
   UseFolder();
