@@ -2,7 +2,7 @@
 # Builds and runs the benchmarks, optimised (-O2) and without sanitizers, in build folders of
 # their own. Usage: bench/run.sh [native|windows]... (both by default). Extra arguments for
 # Google Benchmark go in NATIVE_BENCH_ARGS (e.g. NATIVE_BENCH_ARGS=--benchmark_filter=Rule).
-# The Windows part runs under Wine in Xvfb and takes several minutes: Wine's MoveFileA is slow
+# The Windows part runs under Wine in Xvfb and takes several minutes: Wine's MoveFileExW is slow
 # in large folders.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

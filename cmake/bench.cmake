@@ -3,7 +3,7 @@
 option(RENAMER_BENCH "Build the benchmarks" OFF)
 if(RENAMER_BENCH)
   if(WIN32)
-    # Times a whole operation through the real window against a bare MoveFileA loop, and the
+    # Times a whole operation through the real window against a bare MoveFileExW loop, and the
     # filling of the real list view.
     file(GLOB WIN32_BENCH_SOURCES CONFIGURE_DEPENDS bench/win32/*.cpp)
     add_executable(win32_bench ${WIN32_BENCH_SOURCES} tests/win32/box_answerer.cpp

@@ -1,5 +1,5 @@
 // Timings under Windows (or Wine) through the real main window:
-// - "最尾部加" renaming a real folder of 2,000 and 5,000 files, against a bare loop of MoveFileExA
+// - "最尾部加" renaming a real folder of 2,000 and 5,000 files, against a bare loop of MoveFileExW
 //   doing the same renames in the same order, in alternating rounds, as a ratio;
 // - filling the real name list with 10,000 and 100,000 rows, and the preview of "最尾部加"
 //   over them (a lean in-memory folder, so that only the list view is measured).
@@ -96,12 +96,19 @@ std::string WithEnd(const std::string& name) {
   return FileNameOf(name, false) + kEnd + ExtensionOf(name);
 }
 
-// Renames every `from` name to its `to` name; the number of failures.
-int MoveAll(const std::string& folder, const std::vector<std::string>& from,
-            const std::vector<std::string>& to) {
+// The full UTF-16 paths of `names` in `folder`, made before any timing.
+std::vector<std::wstring> WidePaths(const std::string& folder,
+                                    const std::vector<std::string>& names) {
+  std::vector<std::wstring> paths;
+  for (const auto& name : names) paths.push_back(WideText(folder + name));
+  return paths;
+}
+
+// Renames every `from` path to its `to` path; the number of failures.
+int MoveAll(const std::vector<std::wstring>& from, const std::vector<std::wstring>& to) {
   int failed = 0;
   for (size_t i = 0; i < from.size(); ++i) {
-    if (!MoveFileExA((folder + from[i]).c_str(), (folder + to[i]).c_str(), 0)) ++failed;
+    if (!MoveFileExW(from[i].c_str(), to[i].c_str(), 0)) ++failed;
   }
   return failed;
 }
@@ -147,6 +154,8 @@ void RenameRun(size_t count) {
   SortNaturally(names);  // the order in which the program renames
   std::vector<std::string> renamed;
   for (const auto& name : names) renamed.push_back(WithEnd(name));
+  const auto wideNames = WidePaths(folder.path(), names);
+  const auto wideRenamed = WidePaths(folder.path(), renamed);
 
   Win32FileSystem files;
   Window window(files);
@@ -156,10 +165,10 @@ void RenameRun(size_t count) {
   window.boxes.answers = {Answer::Cancel};
   const double cancelled = Timed([&] { window.Click(Ctl::AddAtEndButton); });
   const double listing = Timed([&] {
-    WIN32_FIND_DATAA data;
-    HANDLE search = FindFirstFileA((folder.path() + "*.*").c_str(), &data);
+    WIN32_FIND_DATAW data;
+    HANDLE search = FindFirstFileW((folder.widePath() + L"*.*").c_str(), &data);
     if (search != INVALID_HANDLE_VALUE) {
-      while (FindNextFileA(search, &data)) {
+      while (FindNextFileW(search, &data)) {
       }
       FindClose(search);
     }
@@ -189,9 +198,9 @@ void RenameRun(size_t count) {
     failures += watch.failed();
     const std::string report = window.boxes.shown.empty() ? "" : window.boxes.shown.back().text;
     if (report != "一共有" + std::to_string(count) + "个文件被改名成功") ++failures;
-    failures += MoveAll(folder.path(), renamed, names);
-    bare.push_back(Timed([&] { failures += MoveAll(folder.path(), names, renamed); }));
-    failures += MoveAll(folder.path(), renamed, names);
+    failures += MoveAll(wideRenamed, wideNames);
+    bare.push_back(Timed([&] { failures += MoveAll(wideNames, wideRenamed); }));
+    failures += MoveAll(wideRenamed, wideNames);
   }
   // The median and the best round of each: other work on the machine only ever adds time.
   const double p = Median(program), b = Median(bare);
@@ -202,7 +211,7 @@ void RenameRun(size_t count) {
   const double pBest = *std::min_element(program.begin(), program.end());
   const double bBest = *std::min_element(bare.begin(), bare.end());
   std::printf(
-      "rename %5zu files: median program %7.3f s (%.3f ms/file), bare MoveFileExA loop %7.3f s "
+      "rename %5zu files: median program %7.3f s (%.3f ms/file), bare MoveFileExW loop %7.3f s "
       "(%.3f ms/file), ratio %.3f; best rounds %.3f s / %.3f s, ratio %.3f; median of the "
       "rounds' ratios %.3f%s\n",
       count, p, p * 1000 / count, b, b * 1000 / count, p / b, pBest, bBest, pBest / bBest,

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "app/system_name_win32.h"
+#include "platform/win32/wide_text_win32.h"
 
 namespace {
 
 // The procedure to pass messages on to. It stays on the window when another procedure was put
 // in front of ours and we cannot leave the chain.
-constexpr char kPreviousProperty[] = "DropTarget.Previous";
+constexpr wchar_t kPreviousProperty[] = L"DropTarget.Previous";
 
 // The registered windows and their targets. The procedure looks its target up on every
 // message of the window, so it searches here: a window property is fetched from Wine's
@@ -42,7 +43,7 @@ void LetDropsThroughTheFilter() {
   if (!NeedsMessageFilter(SystemName())) return;
   // Missing before Vista.
   auto change = reinterpret_cast<ChangeFilter>(reinterpret_cast<void*>(
-      GetProcAddress(GetModuleHandleA("user32.dll"), "ChangeWindowMessageFilter")));
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "ChangeWindowMessageFilter")));
   if (!change) return;
   change(WM_DROPFILES, kFilterAdd);
   change(WM_COPYDATA, kFilterAdd);
@@ -59,8 +60,8 @@ void DropTarget::Register(HWND window, Callback callback) {
   Forget(window);
   Registered().emplace_back(window, this);
   previous_ = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
-  SetPropA(window, kPreviousProperty, reinterpret_cast<HANDLE>(previous_));
+      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
+  SetPropW(window, kPreviousProperty, reinterpret_cast<HANDLE>(previous_));
   LetDropsThroughTheFilter();
 }
 
@@ -71,28 +72,29 @@ void DropTarget::Unregister() {
   Forget(window);
   if (!IsWindow(window)) return;
   DragAcceptFiles(window, FALSE);
-  if (GetWindowLongPtrA(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&Procedure)) {
-    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
-    RemovePropA(window, kPreviousProperty);
+  if (GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&Procedure)) {
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
+    RemovePropW(window, kPreviousProperty);
   }
 }
 
 LRESULT DropTarget::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCDESTROY) {
     const WNDPROC previous = previous_;
-    RemovePropA(window, kPreviousProperty);
+    RemovePropW(window, kPreviousProperty);
     Forget(window);
     window_ = nullptr;
-    return CallWindowProcA(previous, window, message, wParam, lParam);
+    return CallWindowProcW(previous, window, message, wParam, lParam);
   }
-  if (message != WM_DROPFILES) return CallWindowProcA(previous_, window, message, wParam, lParam);
+  if (message != WM_DROPFILES) return CallWindowProcW(previous_, window, message, wParam, lParam);
   HDROP drop = reinterpret_cast<HDROP>(wParam);
-  const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+  const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
   for (UINT i = 0; i < count; ++i) {
     // The whole path, however long: a cut path could name another folder.
-    std::vector<char> path(DragQueryFileA(drop, i, nullptr, 0) + 1, '\0');
-    const UINT length = DragQueryFileA(drop, i, path.data(), static_cast<UINT>(path.size()));
-    if (callback_) callback_(std::string(path.data(), length));
+    std::vector<wchar_t> path(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+    const UINT length = DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size()));
+    // A character that has no bytes comes as "?", which the file functions refuse.
+    if (callback_) callback_(NarrowText(std::wstring_view(path.data(), length)));
   }
   DragFinish(drop);
   return 0;
@@ -102,8 +104,8 @@ LRESULT CALLBACK DropTarget::Procedure(HWND window, UINT message, WPARAM wParam,
   if (DropTarget* self = RegisteredTarget(window)) {
     return self->WindowProc(window, message, wParam, lParam);
   }
-  auto previous = reinterpret_cast<WNDPROC>(GetPropA(window, kPreviousProperty));
-  if (message == WM_NCDESTROY) RemovePropA(window, kPreviousProperty);
-  if (!previous) return DefWindowProcA(window, message, wParam, lParam);
-  return CallWindowProcA(previous, window, message, wParam, lParam);
+  auto previous = reinterpret_cast<WNDPROC>(GetPropW(window, kPreviousProperty));
+  if (message == WM_NCDESTROY) RemovePropW(window, kPreviousProperty);
+  if (!previous) return DefWindowProcW(window, message, wParam, lParam);
+  return CallWindowProcW(previous, window, message, wParam, lParam);
 }

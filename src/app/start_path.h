@@ -21,6 +21,6 @@ struct StartPath {
 };
 
 // Opens a path given at start: a folder is chosen itself, a file as if it had been dropped (its
-// folder is chosen). A path that cannot be used (missing, or not expressible in the program's
-// code page) comes as nothing and gets a box; the window stays as it is.
+// folder is chosen). A path that cannot be used (missing, or holding what has no bytes, an
+// unpaired surrogate) comes as nothing and gets a box; the window stays as it is.
 void OpenStartPath(AppState& app, const std::optional<StartPath>& path);

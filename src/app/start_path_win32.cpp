@@ -4,9 +4,8 @@
 // The shell header needs windows.h first.
 #include <shellapi.h>
 
-namespace {
-constexpr UINT kProgramCodePage = 936;
-}  // namespace
+#include "platform/win32/wide_text_win32.h"
+#include "text/gb18030.h"
 
 std::vector<std::wstring> CommandLineArguments() {
   int count = 0;
@@ -19,15 +18,12 @@ std::vector<std::wstring> CommandLineArguments() {
 
 std::optional<StartPath> UsableStartPath(const std::wstring& path) {
   if (path.empty()) return {};
-  const DWORD attributes = GetFileAttributesW(path.c_str());
+  // A name with an unpaired surrogate has no bytes; nothing may stand in for it.
+  auto bytes = Gb18030FromUtf16(std::u16string(path.begin(), path.end()));
+  if (!bytes) return {};
+  const auto wide = WidePath(*bytes);
+  if (!wide) return {};
+  const DWORD attributes = GetFileAttributesW(wide->c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return {};
-  const int length = static_cast<int>(path.size());
-  BOOL lossy = FALSE;
-  const int size = WideCharToMultiByte(kProgramCodePage, WC_NO_BEST_FIT_CHARS, path.data(), length,
-                                       nullptr, 0, nullptr, &lossy);
-  if (size <= 0 || lossy) return {};
-  std::string bytes(static_cast<size_t>(size), '\0');
-  WideCharToMultiByte(kProgramCodePage, WC_NO_BEST_FIT_CHARS, path.data(), length, bytes.data(),
-                      size, nullptr, nullptr);
-  return StartPath{bytes, (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0};
+  return StartPath{*bytes, (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0};
 }

@@ -1,4 +1,4 @@
-// The command line as the system splits it, and the program's code page form of a path.
+// The command line as the system splits it, and the program's GB18030 form of a path.
 #pragma once
 
 #include <optional>
@@ -10,6 +10,6 @@
 // Every argument of the process's command line, the program itself first.
 std::vector<std::wstring> CommandLineArguments();
 
-// The path as code page 936 bytes, and whether it is a folder, when it names an existing item
-// and each of its characters has a code there (no look-alike stands in); nothing otherwise.
+// The path as GB18030 bytes, and whether it is a folder, when it names an existing item that
+// the file functions reach (no unpaired surrogate, no wildcard); nothing otherwise.
 std::optional<StartPath> UsableStartPath(const std::wstring& path);

@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <cwchar>
+
+#include "platform/win32/wide_text_win32.h"
+
 namespace {
 
 using NtVersionNumbers = void(WINAPI*)(DWORD* major, DWORD* minor, DWORD* build);
@@ -10,26 +14,26 @@ using ProductInfo = BOOL(WINAPI*)(DWORD major, DWORD minor, DWORD spMajor, DWORD
 using NativeSystemInfo = void(WINAPI*)(SYSTEM_INFO* info);
 
 template <typename Function>
-Function Lookup(const char* module, const char* name) {
-  HMODULE handle = GetModuleHandleA(module);
+Function Lookup(const wchar_t* module, const char* name) {
+  HMODULE handle = GetModuleHandleW(module);
   if (!handle) return nullptr;
   return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(handle, name)));
 }
 
 std::string RegistryProductName() {
   HKEY key;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", 0,
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", 0,
                     KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
     return "";
   }
-  char value[256] = {};
-  DWORD size = sizeof value - 1;
+  wchar_t value[256] = {};
+  DWORD size = sizeof value - sizeof value[0];  // in bytes, room left for a terminator
   DWORD type = 0;
   std::string name;
-  if (RegQueryValueExA(key, "ProductName", nullptr, &type, reinterpret_cast<BYTE*>(value), &size) ==
-          ERROR_SUCCESS &&
+  if (RegQueryValueExW(key, L"ProductName", nullptr, &type, reinterpret_cast<BYTE*>(value),
+                       &size) == ERROR_SUCCESS &&
       type == REG_SZ) {
-    name.assign(value, strnlen(value, size));
+    name = NarrowText(std::wstring_view(value, wcsnlen(value, size / sizeof value[0])));
   }
   RegCloseKey(key);
   return name;
@@ -39,9 +43,9 @@ std::string RegistryProductName() {
 
 VersionFacts QueryVersionFacts() {
   VersionFacts facts;
-  OSVERSIONINFOEXA info{};
+  OSVERSIONINFOEXW info{};
   info.dwOSVersionInfoSize = sizeof info;
-  if (!GetVersionExA(reinterpret_cast<OSVERSIONINFOA*>(&info))) return facts;
+  if (!GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&info))) return facts;
   facts.versionQueried = true;
   facts.major = info.dwMajorVersion;
   facts.minor = info.dwMinorVersion;
@@ -50,7 +54,7 @@ VersionFacts QueryVersionFacts() {
 
   // The machine's own architecture, also for a 32-bit program on 64-bit Windows.
   SYSTEM_INFO system{};
-  if (auto native = Lookup<NativeSystemInfo>("kernel32.dll", "GetNativeSystemInfo")) {
+  if (auto native = Lookup<NativeSystemInfo>(L"kernel32.dll", "GetNativeSystemInfo")) {
     native(&system);
   } else {
     GetSystemInfo(&system);
@@ -58,7 +62,7 @@ VersionFacts QueryVersionFacts() {
   facts.processorArchitecture = system.wProcessorArchitecture;
 
   // The version record reports older numbers to programs that do not declare newer systems.
-  if (auto numbers = Lookup<NtVersionNumbers>("ntdll.dll", "RtlGetNtVersionNumbers")) {
+  if (auto numbers = Lookup<NtVersionNumbers>(L"ntdll.dll", "RtlGetNtVersionNumbers")) {
     DWORD major = 0, minor = 0, build = 0;
     numbers(&major, &minor, &build);
     facts.major = major;
@@ -66,7 +70,7 @@ VersionFacts QueryVersionFacts() {
   }
   facts.serverR2 = GetSystemMetrics(SM_SERVERR2) != 0;
   if (facts.major >= 6) {
-    if (auto product = Lookup<ProductInfo>("ntdll.dll", "RtlGetProductInfo")) {
+    if (auto product = Lookup<ProductInfo>(L"ntdll.dll", "RtlGetProductInfo")) {
       DWORD type = 0;
       product(facts.major, facts.minor, 0, 0, &type);
       facts.productInfoType = type;

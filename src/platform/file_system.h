@@ -1,4 +1,4 @@
-// The file system as the rename logic sees it. Paths are code page 936 byte strings.
+// The file system as the rename logic sees it. Paths are the program's GB18030 byte strings.
 #pragma once
 
 #include <cstddef>

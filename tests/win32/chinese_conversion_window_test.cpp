@@ -17,6 +17,10 @@ TEST(SystemChineseMapping, KeepsOneByteTextAndReportsWhichMappingIsUsed) {
       ChineseConverter(ConversionDirection::ToSimplified, system).UsesPlatform();
   RecordProperty("mapping", usesSystem ? "system" : "own table");
   EXPECT_EQ(usesSystem, SystemChineseMapping("電腦", true) == "电脑");
+  // Four-byte characters cross whole; bytes that are not whole characters are not mapped.
+  const std::string emoji = "\x94\x39\xFC\x36";
+  EXPECT_EQ(SystemChineseMapping(emoji + "電腦", true), emoji + (usesSystem ? "电脑" : "電腦"));
+  EXPECT_EQ(SystemChineseMapping("\x81\x30\x81", true), std::nullopt);
 }
 
 namespace {

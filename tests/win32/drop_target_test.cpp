@@ -74,6 +74,21 @@ TEST_F(DropTargetTest, EveryDroppedPathReachesTheCallbackInOrderAndWhole) {
   EXPECT_EQ(dropsSeen, 0);
 }
 
+// The shell hands over UTF-16: every character arrives as its GB18030 bytes, and one that has
+// none (an unpaired surrogate) as "?", which the file functions refuse.
+TEST_F(DropTargetTest, DroppedPathsArriveInGb18030) {
+  DropTarget target;
+  target.Register(window, [this](const std::string& path) { received.push_back(path); });
+  const std::vector<std::wstring> paths = {
+      L"D:\\\U0001F600\\\uD55C.txt",
+      L"D:\\\u6B4C\u20AC",
+      std::wstring(L"D:\\a\xD800.txt"),
+  };
+  SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0);
+  EXPECT_EQ(received, (Strings{"D:\\\x94\x39\xFC\x36\\\x83\x36\x84\x33.txt", "D:\\\xB8\xE8\xA2\xE3",
+                               "D:\\a?.txt"}));
+}
+
 TEST_F(DropTargetTest, OtherMessagesReachTheWindowsOwnProcedure) {
   DropTarget target;
   target.Register(window, [](const std::string&) {});

@@ -1,14 +1,18 @@
-// The file system adapter on real files with Chinese names.
+// The file system adapter on real files: Chinese names, names of any character, deep paths, and
+// paths that must never reach the disk.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "platform/win32/wide_text_win32.h"
 #include "platform/win32/win32_file_system.h"
 #include "temp_folder.h"
 
 using Strings = std::vector<std::string>;
+using WideStrings = std::vector<std::wstring>;
 
 namespace {
 Strings Listed(FileSystem& files, const std::string& folder, const std::string& pattern) {
@@ -25,7 +29,7 @@ TEST(Win32FileSystem, ListsFilesByPatternWithoutRegardToCaseHiddenIncluded) {
   folder.AddFile("B.TXT", "2");
   folder.AddFile("readme", "3");
   folder.AddFile("隐藏.txt", "4");
-  SetFileAttributesA((folder.path() + "隐藏.txt").c_str(), FILE_ATTRIBUTE_HIDDEN);
+  SetFileAttributesW(NativePath(folder.path() + "隐藏.txt").c_str(), FILE_ATTRIBUTE_HIDDEN);
   folder.AddFolder("子目录.txt");
   Win32FileSystem files;
   EXPECT_EQ(Listed(files, folder.path(), "*.txt"), (Strings{"B.TXT", "第1课.txt", "隐藏.txt"}));
@@ -55,7 +59,7 @@ TEST(Win32FileSystem, RenameNeverOverwrites) {
 // Linux folder /dev/shm (drive Z:) is another file system than the temporary folder.
 TEST(Win32FileSystem, RenameNeverMovesAFileToAnotherVolume) {
   const std::string elsewhere = "Z:\\dev\\shm\\";
-  if (GetFileAttributesA(elsewhere.c_str()) == INVALID_FILE_ATTRIBUTES) {
+  if (GetFileAttributesW(NativePath(elsewhere).c_str()) == INVALID_FILE_ATTRIBUTES) {
     GTEST_SKIP() << "no other volume at " << elsewhere;
   }
   TempFolder folder;
@@ -64,8 +68,8 @@ TEST(Win32FileSystem, RenameNeverMovesAFileToAnotherVolume) {
   Win32FileSystem files;
   EXPECT_FALSE(files.Rename(folder.path() + "甲.txt", target));
   EXPECT_EQ(folder.Content("甲.txt"), "first");
-  EXPECT_EQ(GetFileAttributesA(target.c_str()), INVALID_FILE_ATTRIBUTES);
-  DeleteFileA(target.c_str());
+  EXPECT_EQ(GetFileAttributesW(NativePath(target).c_str()), INVALID_FILE_ATTRIBUTES);
+  DeleteFileW(NativePath(target).c_str());
 }
 
 TEST(Win32FileSystem, WritesReadsAndCreatesFolders) {
@@ -124,4 +128,148 @@ TEST(Win32FileSystem, AppendsFlushedBytesTellsWhatExistsAndFindsLocalAppData) {
 
   SetLocalAppData(folder.path());
   EXPECT_EQ(files.LocalAppDataFolder() + "\\", folder.path());
+}
+
+// Names with characters outside code page 936 come with exactly their GB18030 bytes, and those
+// bytes rename the very file and back again.
+TEST(Win32FileSystem, NamesOfEveryCharacterAreListedInGb18030AndRenamedBackAndForth) {
+  struct Case {
+    std::wstring name;
+    std::string bytes;
+  } cases[] = {
+      {L"\U0001F600.mp4", "\x94\x39\xFC\x36.mp4"},                    // emoji, a surrogate pair
+      {L"\uD55C\uAE00.mp4", "\x83\x36\x84\x33\x82\x38\x84\x37.mp4"},  // Hangul
+      {L"a\u30FBb.mp4",
+       "a\x81\x39\xA7\x39"
+       "b.mp4"},  // the Japanese middle dot
+      {L"\u20AC5.mp4",
+       "\xA2\xE3"
+       "5.mp4"},                                      // the euro sign
+      {L"\u6B4C.mp4", "\xB8\xE8.mp4"},                // Chinese, as in code page 936
+      {L"\u4E57\u8AA0.mp4", "\x81\x5C\xD5\x5C.mp4"},  // a second byte 0x5C ("\")
+  };
+  TempFolder folder;
+  Strings bytes;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(folder.AddWideFile(c.name, c.bytes));
+    bytes.push_back(c.bytes);
+  }
+  std::sort(bytes.begin(), bytes.end());
+  Win32FileSystem files;
+  EXPECT_EQ(Listed(files, folder.path(), "*.mp4"), bytes);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    // A pattern of four-byte characters finds its file alone.
+    EXPECT_EQ(Listed(files, folder.path(), c.bytes), Strings{c.bytes});
+    const std::string from = folder.path() + c.bytes;
+    const std::string to = folder.path() + "新" + c.bytes;
+    ASSERT_TRUE(files.Rename(from, to));
+    EXPECT_EQ(folder.WideContent(L"\u65B0" + c.name), c.bytes);
+    EXPECT_TRUE(files.ItemExists(to));
+    EXPECT_FALSE(files.ItemExists(from));
+    ASSERT_TRUE(files.Rename(to, from));
+    EXPECT_EQ(folder.WideContent(c.name), c.bytes);
+    EXPECT_EQ(files.ReadFile(from, 100), std::optional<std::string>(c.bytes));
+  }
+  EXPECT_EQ(folder.LostOrChanged(), "");
+}
+
+// Folders deeper than the classic limit of 260 characters: every call works there, and so at
+// each length around the limits of CreateDirectory (248) and the other calls (260).
+TEST(Win32FileSystem, EveryCallWorksOnPathsBeyondTheClassicLimit) {
+  TempFolder folder;
+  Win32FileSystem files;
+  // Chinese levels: the limit counts UTF-16 characters, not bytes.
+  std::string deep = folder.path();
+  while (WideText(deep).size() < 220) {
+    deep += "深层目录";
+    ASSERT_TRUE(files.CreateFolder(deep)) << WideText(deep).size();
+    deep += "\\";
+  }
+  while (WideText(deep).size() < 300) {
+    SCOPED_TRACE(WideText(deep).size());
+    deep += "d";
+    ASSERT_TRUE(files.CreateFolder(deep));
+    EXPECT_FALSE(files.CreateFolder(deep));
+    EXPECT_TRUE(files.ItemExists(deep));
+    deep += "\\";
+    const std::string file = deep + "甲.txt";
+    ASSERT_TRUE(files.WriteFile(file, "1"));
+    EXPECT_TRUE(files.AppendAndFlush(file, "2"));
+    EXPECT_EQ(files.ReadFile(file, 10), std::optional<std::string>("12"));
+    EXPECT_TRUE(files.ItemExists(file));
+  }
+  ASSERT_GE(WideText(deep).size(), 300u);
+  const std::string ending = deep + "甲.txt";
+  EXPECT_EQ(Listed(files, deep, "*.txt"), Strings{"甲.txt"});
+  EXPECT_TRUE(files.CreateFolder(deep + "sub"));
+  Strings folders;
+  files.ListFolders(deep, [&](const std::string& name) { folders.push_back(name); });
+  std::sort(folders.begin(), folders.end());
+  EXPECT_EQ(folders, (Strings{".", "..", "sub"}));
+  ASSERT_TRUE(files.Rename(ending, deep + "乙.txt"));
+  EXPECT_FALSE(files.ItemExists(ending));
+  EXPECT_EQ(files.ReadFile(deep + "乙.txt", 10), std::optional<std::string>("12"));
+  // What the system sees, through its own prefixed path.
+  EXPECT_NE(GetFileAttributesW(NativePath(deep + "乙.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// Bytes that are not whole characters, or a wildcard (the "?" a name that cannot convert is
+// listed with): no call reaches the disk, none makes or renames an item under another name.
+TEST(Win32FileSystem, PathsThatDoNotConvertExactlyNeverReachTheDisk) {
+  TempFolder folder;
+  folder.AddFile("a1.txt", "a1");
+  folder.AddFile("ab.txt", "ab");
+  const WideStrings before = folder.WideNames();
+  Win32FileSystem files;
+  const std::string bad[] = {
+      "a\x81.txt",              // a lead byte without its second byte
+      "a\x81\x30.txt",          // a four-byte character cut after two
+      "a\x81\x30\x81.txt",      // ... after three
+      "a\x84\x31\xA5\x30.txt",  // past U+FFFF, where no character is
+      "a\xE3\x32\x9A\x36.txt",  // past U+10FFFF
+      "a\xFF.txt",              // a byte that begins no character
+      "a?.txt",                 // would match a1.txt and ab.txt
+      "a*.txt",
+  };
+  for (const std::string& name : bad) {
+    SCOPED_TRACE(name);
+    const std::string path = folder.path() + name;
+    EXPECT_FALSE(files.Rename(folder.path() + "a1.txt", path));
+    EXPECT_FALSE(files.Rename(path, folder.path() + "new.txt"));
+    EXPECT_FALSE(files.CreateFolder(path));
+    EXPECT_FALSE(files.WriteFile(path, "x"));
+    EXPECT_FALSE(files.AppendAndFlush(path, "x"));
+    EXPECT_EQ(files.ReadFile(path, 10), std::nullopt);
+    EXPECT_FALSE(files.ItemExists(path));
+    // Inside the folder's part of a path too.
+    EXPECT_FALSE(files.WriteFile(path + "\\b.txt", "x"));
+    EXPECT_EQ(Listed(files, path + "\\", "*.*"), Strings{});
+  }
+  // A pattern may hold wildcards, but bytes that do not convert list nothing.
+  EXPECT_EQ(Listed(files, folder.path(), "a?.txt"), (Strings{"a1.txt", "ab.txt"}));
+  EXPECT_EQ(Listed(files, folder.path(), "a\x81*"), Strings{});
+  EXPECT_EQ(Listed(files, folder.path(), "..\\*"), Strings{});
+  EXPECT_EQ(folder.WideNames(), before);
+  EXPECT_EQ(folder.LostOrChanged(), "");
+}
+
+// NTFS allows a name with an unpaired surrogate, which has no GB18030 bytes: it is listed with
+// "?" in its place, and a rename of that name fails, leaving the file and its neighbour alone.
+TEST(Win32FileSystem, ANameWithAnUnpairedSurrogateIsListedWithAQuestionMarkAndNeverRenamed) {
+  TempFolder folder;
+  if (!folder.AddWideFile(L"song\xD800.txt", "lone")) {
+    GTEST_SKIP() << "the system makes no name with an unpaired surrogate (error " << GetLastError()
+                 << ")";
+  }
+  folder.AddFile("song1.txt", "plain");
+  const WideStrings before = folder.WideNames();
+  Win32FileSystem files;
+  EXPECT_EQ(Listed(files, folder.path(), "*.txt"), (Strings{"song1.txt", "song?.txt"}));
+  EXPECT_FALSE(files.Rename(folder.path() + "song?.txt", folder.path() + "x.txt"));
+  EXPECT_FALSE(files.ItemExists(folder.path() + "song?.txt"));
+  EXPECT_EQ(files.ReadFile(folder.path() + "song?.txt", 10), std::nullopt);
+  EXPECT_EQ(folder.WideNames(), before);
+  EXPECT_EQ(folder.WideContent(L"song\xD800.txt"), "lone");
+  EXPECT_EQ(folder.LostOrChanged(), "");
 }

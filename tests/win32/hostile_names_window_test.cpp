@@ -1,6 +1,6 @@
-// Real files that an ANSI program cannot rename or must not overwrite, through the real window:
-// names with characters outside code page 936 (the program sees them with "?"), a read-only
-// file, two items whose new names are the same, and a new name that is a device.
+// Real files that are hard to rename or must not be overwritten, through the real window: names
+// with characters outside code page 936 or without any bytes, a read-only file, two items whose
+// new names are the same, and a new name that is a device.
 #include <map>
 
 #include "expected_boxes.h"
@@ -11,81 +11,76 @@ using Strings = std::vector<std::string>;
 namespace {
 
 // The folder's files by their real (UTF-16) names, with their contents.
-std::map<std::wstring, std::string> WideContents(const std::string& folder) {
-  std::wstring path(MAX_PATH, L'\0');
-  path.resize(MultiByteToWideChar(CP_ACP, 0, folder.c_str(), -1, path.data(), MAX_PATH) - 1);
+std::map<std::wstring, std::string> WideContents(const TempFolder& folder) {
   std::map<std::wstring, std::string> contents;
-  WIN32_FIND_DATAW data;
-  HANDLE find = FindFirstFileW((path + L"*").c_str(), &data);
-  if (find == INVALID_HANDLE_VALUE) return contents;
-  do {
-    const std::wstring name = data.cFileName;
-    if (name == L"." || name == L"..") continue;
-    HANDLE file = CreateFileW((path + name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    std::string content(64, '\0');
-    DWORD read = 0;
-    if (file != INVALID_HANDLE_VALUE) {
-      ReadFile(file, content.data(), static_cast<DWORD>(content.size()), &read, nullptr);
-      CloseHandle(file);
-    }
-    content.resize(read);
-    contents[name] = content;
-  } while (FindNextFileW(find, &data));
-  FindClose(find);
+  for (const std::wstring& name : folder.WideNames()) contents[name] = folder.WideContent(name);
   return contents;
-}
-
-void AddWideFile(const std::string& folder, const std::wstring& name, const std::string& content) {
-  std::wstring path(MAX_PATH, L'\0');
-  path.resize(MultiByteToWideChar(CP_ACP, 0, folder.c_str(), -1, path.data(), MAX_PATH) - 1);
-  HANDLE file = CreateFileW((path + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE);
-  DWORD written = 0;
-  WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
-  CloseHandle(file);
 }
 
 }  // namespace
 
-// U+0E01 (Thai) and U+0627 (Arabic) have no code page 936 form: both files reach the program
-// as "song?.txt", a name that is neither of them and a wildcard to the system.
-TEST_F(WindowTest, NamesOutsideTheCodePageFailAloneDirectlyAndInPreview) {
-  AddWideFile(folder.path(), L"song\u0E01.txt", "thai");
-  AddWideFile(folder.path(), L"song\u0627.txt", "arabic");
-  folder.AddFile("song.txt", "plain");
-  folder.AddFile("歌.txt", "chinese");
+// Thai, Arabic, an unpaired surrogate when the system can make it, and two plain names.
+class NamesOutsideCodePage936Test : public WindowTest {
+ protected:
+  NamesOutsideCodePage936Test() {
+    folder.AddWideFile(L"song\u0E01.txt", "thai");
+    folder.AddWideFile(L"song\u0627.txt", "arabic");
+    folder.AddFile("song.txt", "plain");
+    folder.AddFile("歌.txt", "chinese");
+    // Wine makes no such name (its Unix names are UTF-8); Windows does.
+    lone = folder.AddWideFile(L"song\xD800.txt", "lone");
+  }
+  // The names after "_x" is added at the end of every name that has bytes.
+  std::map<std::wstring, std::string> AfterAddingAtEnd() const {
+    std::map<std::wstring, std::string> expected = {
+        {L"song\u0E01_x.txt", "thai"},
+        {L"song\u0627_x.txt", "arabic"},
+        {L"song_x.txt", "plain"},
+        {L"\u6B4C_x.txt", "chinese"},
+    };
+    if (lone) expected[L"song\xD800.txt"] = "lone";
+    return expected;
+  }
+  bool lone = false;
+};
+
+// U+0E01 (Thai) and U+0627 (Arabic) have no code page 936 form but GB18030 bytes: they are
+// renamed like any name, and undone. A name with an unpaired surrogate has no bytes: it is listed
+// with "?" and fails alone, never found by "?" as a wildcard.
+TEST_F(NamesOutsideCodePage936Test, AreRenamedDirectlyAndUndoneAndANameWithoutBytesFailsAlone) {
+  const auto before = WideContents(folder);
   UseFolder();
   SetText(Ctl::AddAtEndEdit, "_x");
   Click(Ctl::AddAtEndButton);
-  EXPECT_EQ(WideContents(folder.path()), (std::map<std::wstring, std::string>{
-                                             {L"song\u0E01.txt", "thai"},
-                                             {L"song\u0627.txt", "arabic"},
-                                             {L"song_x.txt", "plain"},
-                                             {L"\u6B4C_x.txt", "chinese"},
-                                         }));
-  EXPECT_EQ(boxes.shown.back().text, "一共有2个文件被改名成功");
+  EXPECT_EQ(WideContents(folder), AfterAddingAtEnd());
+  EXPECT_EQ(boxes.shown.back().text, "一共有4个文件被改名成功");
+  Click(Ctl::UndoButton);
+  EXPECT_EQ(WideContents(folder), before);
+}
 
-  // In preview the substitute rows keep their proposals; the undo brings back only the rest.
+// In preview the names come back from the name list: the row without bytes keeps its proposal;
+// the undo brings back the rest.
+TEST_F(NamesOutsideCodePage936Test, AreRenamedInPreviewAndANameWithoutBytesKeepsItsProposal) {
+  if (!IsWindowUnicode(window->Handle())) GTEST_SKIP() << "the name list shows names in ANSI";
+  UseFolder();
+  SetText(Ctl::AddAtEndEdit, "_x");
+  Click(Ctl::AddAtEndButton);
+  const auto expected = AfterAddingAtEnd();
   Click(Ctl::PreviewToggleButton);
   SetText(Ctl::AddAtFrontEdit, "p_");
   Click(Ctl::AddAtFrontButton);
   Click(Ctl::ExecuteButton);
-  EXPECT_EQ(WideContents(folder.path()), (std::map<std::wstring, std::string>{
-                                             {L"song\u0E01.txt", "thai"},
-                                             {L"song\u0627.txt", "arabic"},
-                                             {L"p_song_x.txt", "plain"},
-                                             {L"p_\u6B4C_x.txt", "chinese"},
-                                         }));
-  EXPECT_EQ(Column(1), (Strings{"p_song?.txt", "p_song?.txt", "", ""}));
+  std::map<std::wstring, std::string> prefixed;
+  for (const auto& [name, content] : expected) {
+    prefixed[content == "lone" ? name : L"p_" + name] = content;
+  }
+  EXPECT_EQ(WideContents(folder), prefixed);
+  for (int row = 0; row < form().RowCount(); ++row) {
+    const bool failed = form().Cell(row, 0) == "song?.txt";
+    EXPECT_EQ(form().Cell(row, 1), failed ? "p_song?.txt" : "") << form().Cell(row, 0);
+  }
   Click(Ctl::UndoButton);
-  EXPECT_EQ(WideContents(folder.path()), (std::map<std::wstring, std::string>{
-                                             {L"song\u0E01.txt", "thai"},
-                                             {L"song\u0627.txt", "arabic"},
-                                             {L"song_x.txt", "plain"},
-                                             {L"\u6B4C_x.txt", "chinese"},
-                                         }));
+  EXPECT_EQ(WideContents(folder), expected);
 }
 
 // The system renames a read-only file (the attribute guards its contents, not its name); it
@@ -93,13 +88,15 @@ TEST_F(WindowTest, NamesOutsideTheCodePageFailAloneDirectlyAndInPreview) {
 TEST_F(WindowTest, AReadOnlyFileIsRenamedWholeAndStaysReadOnly) {
   folder.AddFile("只读.txt", "kept");
   folder.AddFile("b.txt", "b");
-  ASSERT_TRUE(SetFileAttributesA((folder.path() + "只读.txt").c_str(), FILE_ATTRIBUTE_READONLY));
+  ASSERT_TRUE(
+      SetFileAttributesW(NativePath(folder.path() + "只读.txt").c_str(), FILE_ATTRIBUTE_READONLY));
   UseFolder();
   SetText(Ctl::AddAtEndEdit, "_x");
   Click(Ctl::AddAtEndButton);
   ExpectFolder({"b_x.txt", "只读_x.txt"});
   EXPECT_EQ(folder.Content("只读_x.txt"), "kept");
-  EXPECT_TRUE(GetFileAttributesA((folder.path() + "只读_x.txt").c_str()) & FILE_ATTRIBUTE_READONLY);
+  EXPECT_TRUE(GetFileAttributesW(NativePath(folder.path() + "只读_x.txt").c_str()) &
+              FILE_ATTRIBUTE_READONLY);
 }
 
 // "_1" and "_2" cut off give both files the same name: the first listed takes it, the other

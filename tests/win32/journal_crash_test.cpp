@@ -1,14 +1,13 @@
 // A run killed after some renames: a new process undoes exactly the renames that were made.
 // The test starts this test program again as the child that renames and is killed.
-#include <cstdlib>
-
+#include "platform/win32/wide_text_win32.h"
 #include "window_fixture.h"
 
 namespace {
 
 constexpr UINT kKilled = 3;
-const char* const kChildFolder = "VORLAN_CRASH_FOLDER";    // set in the child only
-const char* const kChildAppData = "VORLAN_CRASH_APPDATA";  // the parent's journal folder
+const wchar_t* const kChildFolder = L"VORLAN_CRASH_FOLDER";    // set in the child only
+const wchar_t* const kChildAppData = L"VORLAN_CRASH_APPDATA";  // the parent's journal folder
 
 // Renames as Windows does until `survive` renames are done; the next one kills the process.
 class KillingFileSystem : public Win32FileSystem {
@@ -23,9 +22,11 @@ class KillingFileSystem : public Win32FileSystem {
   int left_;
 };
 
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
+// The paths cross as UTF-16, so that they survive any system code page.
+std::string Environment(const wchar_t* name) {
+  std::wstring value(32768, L'\0');
+  value.resize(GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size())));
+  return NarrowText(value);
 }
 
 }  // namespace
@@ -51,8 +52,8 @@ TEST_F(JournalCrashTest, KilledRunIsUndoneInANewProcess) {
   for (const std::string name : {"a.txt", "b.txt", "c.txt", "d.txt"}) folder.AddFile(name, name);
   char program[MAX_PATH];
   GetModuleFileNameA(nullptr, program, MAX_PATH);
-  SetEnvironmentVariableA(kChildAppData, appData.path().c_str());
-  SetEnvironmentVariableA(kChildFolder, folder.path().c_str());
+  SetEnvironmentVariableW(kChildAppData, appData.widePath().c_str());
+  SetEnvironmentVariableW(kChildFolder, folder.widePath().c_str());
   std::string command = "\"";
   command += program;
   command += "\" --gtest_filter=JournalCrashTest.ChildRenamesUntilKilled";
@@ -61,7 +62,7 @@ TEST_F(JournalCrashTest, KilledRunIsUndoneInANewProcess) {
   PROCESS_INFORMATION child{};
   ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                              &startup, &child));
-  SetEnvironmentVariableA(kChildFolder, nullptr);
+  SetEnvironmentVariableW(kChildFolder, nullptr);
   ASSERT_EQ(WaitForSingleObject(child.hProcess, 60000), WAIT_OBJECT_0);
   DWORD code = 0;
   GetExitCodeProcess(child.hProcess, &code);

@@ -5,7 +5,6 @@
 // The common controls header needs windows.h first.
 #include <commctrl.h>
 
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,22 +13,20 @@
 #include "app/start_path_win32.h"
 #include "built_program.h"
 #include "pipeline/messages.h"
+#include "platform/win32/wide_text_win32.h"
 #include "program_process.h"
 #include "temp_folder.h"
 
 namespace {
 
 std::wstring Wide(const std::string& text) {
-  std::wstring wide(text.size(), L'\0');
-  wide.resize(
-      MultiByteToWideChar(936, 0, text.data(), int(text.size()), wide.data(), int(wide.size())));
-  return wide;
+  return WideText(text);
 }
 
 std::string TextOf(HWND window) {
-  char text[1000] = "";
-  GetWindowTextA(window, text, sizeof text);
-  return text;
+  wchar_t text[1000] = L"";
+  GetWindowTextW(window, text, 1000);
+  return NarrowText(text);
 }
 
 // A child window of `parent` whose text is `text`: the path label shows the target folder.
@@ -51,7 +48,11 @@ class ProgramStartTest : public ::testing::Test {
     for (const char* name : {"a.txt", "b.txt", "说明.txt"}) folder.AddFile(name, name);
     folder.AddFolder("子文件夹");
     // Made beside the fixture's record of the top level, which it checks for losses.
-    std::ofstream(folder.path() + "子文件夹\\内.txt") << "inside";
+    HANDLE inner = CreateFileW((folder.widePath() + L"子文件夹\\内.txt").c_str(), GENERIC_WRITE, 0,
+                               nullptr, CREATE_NEW, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(inner, "inside", 6, &written, nullptr);
+    CloseHandle(inner);
   }
   TempFolder folder;
 };
@@ -100,15 +101,20 @@ TEST_F(ProgramStartTest, UnusablePathGetsTheBoxAndTheWindowStartsEmpty) {
   EXPECT_FALSE(ShowsText(main, folder.path()));
 }
 
-TEST(UsableStartPath, ExistingPathsInTheProgramsCodePage) {
+// Paths of every character come as their GB18030 bytes; what has no bytes or does not exist
+// comes as nothing.
+TEST(UsableStartPath, ExistingPathsInGb18030) {
   TempFolder folder;
   folder.AddFile("说明.txt", "x");
-  const std::wstring here = Wide(folder.path());
-  // A character the code page has no code for: a look-alike must not stand in for it.
-  const std::wstring outside = here + L"caf\u00E9\u0E01.txt";
-  HANDLE file = CreateFileW(outside.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE);
-  CloseHandle(file);
+  ASSERT_TRUE(folder.AddWideFile(L"caf\u00E9\u0E01\U0001F600.txt", "y"));
+  folder.AddWideFile(L"a\xD800.txt", "z");  // when the system can make such a name
+  const std::wstring here = folder.widePath();
+  std::string deep = folder.path();
+  while (deep.size() < 300) {
+    deep += std::string(40, 'd');
+    folder.AddFolder(deep.substr(folder.path().size()));
+    deep += "\\";
+  }
 
   struct Case {
     std::wstring path;
@@ -116,10 +122,15 @@ TEST(UsableStartPath, ExistingPathsInTheProgramsCodePage) {
   } cases[] = {
       {here + L"说明.txt", StartPath{folder.path() + "说明.txt", false}},
       {here, StartPath{folder.path(), true}},
+      // "é" is in code page 936; the Thai letter and the emoji are not.
+      {here + L"caf\u00E9\u0E01\U0001F600.txt",
+       StartPath{folder.path() + "caf\xA8\xA6\x81\x32\xCE\x39\x94\x39\xFC\x36.txt", false}},
+      // Beyond the classic limit.
+      {Wide(deep), StartPath{deep, true}},
       {here + L"没有这个.txt", std::nullopt},
-      {outside, std::nullopt},
+      {here + L"a\xD800.txt", std::nullopt},
+      {here + L"*.txt", std::nullopt},
       {L"", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(UsableStartPath(c.path), c.usable) << c.path.size();
-  DeleteFileW(outside.c_str());
 }

@@ -5,70 +5,95 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/win32/wide_text_win32.h"
+
 namespace {
 
 const std::string kFolderMark = "<folder>";
 
-void RemoveTree(const std::string& folder) {
-  WIN32_FIND_DATAA data;
-  HANDLE find = FindFirstFileA((folder + "*").c_str(), &data);
+// A full path of the tests for the wide functions, prefixed so that deep folders work too.
+std::wstring Native(const std::wstring& path) {
+  return path.size() < MAX_PATH - 12 ? path : L"\\\\?\\" + path;
+}
+
+std::wstring Native(const std::string& path) {
+  return Native(WideText(path));
+}
+
+void RemoveTree(const std::wstring& folder) {
+  WIN32_FIND_DATAW data;
+  HANDLE find = FindFirstFileW(Native(folder + L"*").c_str(), &data);
   if (find != INVALID_HANDLE_VALUE) {
     do {
-      const std::string name = data.cFileName;
-      if (name == "." || name == "..") continue;
-      const std::string path = folder + name;
-      SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+      const std::wstring name = data.cFileName;
+      if (name == L"." || name == L"..") continue;
+      const std::wstring path = folder + name;
+      SetFileAttributesW(Native(path).c_str(), FILE_ATTRIBUTE_NORMAL);
       if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        RemoveTree(path + "\\");
+        RemoveTree(path + L"\\");
       } else {
-        DeleteFileA(path.c_str());
+        DeleteFileW(Native(path).c_str());
       }
-    } while (FindNextFileA(find, &data));
+    } while (FindNextFileW(find, &data));
     FindClose(find);
   }
-  RemoveDirectoryA(folder.c_str());
+  RemoveDirectoryW(Native(folder).c_str());
 }
 
 }  // namespace
 
 TempFolder::TempFolder() {
-  char base[MAX_PATH];
-  GetTempPathA(MAX_PATH, base);
+  wchar_t base[MAX_PATH + 1] = {};
+  GetTempPathW(MAX_PATH + 1, base);
   static int counter = 0;
   for (;;) {
-    path_ = std::string(base) + "重命名测试" + std::to_string(GetCurrentProcessId()) + "_" +
-            std::to_string(++counter) + "\\";
-    if (CreateDirectoryA(path_.c_str(), nullptr)) break;
+    widePath_ = std::wstring(base) + L"重命名测试" + std::to_wstring(GetCurrentProcessId()) + L"_" +
+                std::to_wstring(++counter) + L"\\";
+    if (CreateDirectoryW(widePath_.c_str(), nullptr)) break;
   }
+  path_ = NarrowText(widePath_);
 }
 
 TempFolder::~TempFolder() {
-  RemoveTree(path_);
+  RemoveTree(widePath_);
 }
 
 void TempFolder::AddFile(const std::string& name, const std::string& content) const {
-  HANDLE file = CreateFileA((path_ + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+  AddWideFile(WideText(name), content);
+}
+
+bool TempFolder::AddWideFile(const std::wstring& name, const std::string& content) const {
+  HANDLE file = CreateFileW(Native(widePath_ + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
   WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
   CloseHandle(file);
   added_.push_back(content);
+  return true;
 }
 
 void TempFolder::AddFolder(const std::string& name) const {
-  CreateDirectoryA((path_ + name).c_str(), nullptr);
+  CreateDirectoryW(Native(widePath_ + WideText(name)).c_str(), nullptr);
   added_.push_back(kFolderMark);
 }
 
 std::vector<std::string> TempFolder::Names() const {
   std::vector<std::string> names;
-  WIN32_FIND_DATAA data;
-  HANDLE find = FindFirstFileA((path_ + "*").c_str(), &data);
+  for (const auto& name : WideNames()) names.push_back(NarrowText(name));
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::wstring> TempFolder::WideNames() const {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW data;
+  HANDLE find = FindFirstFileW(Native(widePath_ + L"*").c_str(), &data);
   if (find != INVALID_HANDLE_VALUE) {
     do {
-      const std::string name = data.cFileName;
-      if (name != "." && name != "..") names.push_back(name);
-    } while (FindNextFileA(find, &data));
+      const std::wstring name = data.cFileName;
+      if (name != L"." && name != L"..") names.push_back(name);
+    } while (FindNextFileW(find, &data));
     FindClose(find);
   }
   std::sort(names.begin(), names.end());
@@ -76,8 +101,12 @@ std::vector<std::string> TempFolder::Names() const {
 }
 
 std::string TempFolder::Content(const std::string& name) const {
-  HANDLE file = CreateFileA((path_ + name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  return WideContent(WideText(name));
+}
+
+std::string TempFolder::WideContent(const std::wstring& name) const {
+  HANDLE file = CreateFileW(Native(widePath_ + name).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return {};
   std::string content;
   char buffer[4096];
@@ -90,11 +119,11 @@ std::string TempFolder::Content(const std::string& name) const {
 
 std::string TempFolder::LostOrChanged() const {
   std::vector<std::string> now;
-  for (const auto& name : Names()) {
-    const DWORD attributes = GetFileAttributesA((path_ + name).c_str());
+  for (const auto& name : WideNames()) {
+    const DWORD attributes = GetFileAttributesW(Native(widePath_ + name).c_str());
     const bool isFolder =
         attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-    now.push_back(isFolder ? kFolderMark : Content(name));
+    now.push_back(isFolder ? kFolderMark : WideContent(name));
   }
   std::vector<std::string> before = added_;
   std::sort(now.begin(), now.end());
@@ -110,8 +139,10 @@ std::string TempFolder::LostOrChanged() const {
   return report;
 }
 
+std::wstring NativePath(const std::string& path) {
+  return Native(path);
+}
+
 void SetLocalAppData(const std::string& folder) {
-  wchar_t wide[MAX_PATH * 2] = {};
-  MultiByteToWideChar(CP_ACP, 0, folder.c_str(), -1, wide, MAX_PATH * 2);
-  SetEnvironmentVariableW(L"LOCALAPPDATA", wide);
+  SetEnvironmentVariableW(L"LOCALAPPDATA", WideText(folder).c_str());
 }

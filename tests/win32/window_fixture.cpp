@@ -7,21 +7,28 @@
 
 #include "expected_boxes.h"
 #include "platform/main_window_layout.h"
+#include "platform/win32/wide_text_win32.h"
 
-HDROP MakeDrop(const std::vector<std::string>& paths) {
-  size_t size = sizeof(DROPFILES) + 1;
-  for (const std::string& path : paths) size += path.size() + 1;
+HDROP MakeDrop(const std::vector<std::wstring>& paths) {
+  size_t size = sizeof(DROPFILES) + sizeof(wchar_t);
+  for (const std::wstring& path : paths) size += (path.size() + 1) * sizeof(wchar_t);
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
   auto* files = static_cast<DROPFILES*>(GlobalLock(memory));
   files->pFiles = sizeof(DROPFILES);
-  files->fWide = FALSE;
-  char* at = reinterpret_cast<char*>(files) + sizeof(DROPFILES);
-  for (const std::string& path : paths) {
-    memcpy(at, path.c_str(), path.size() + 1);
+  files->fWide = TRUE;
+  auto* at = reinterpret_cast<wchar_t*>(reinterpret_cast<char*>(files) + sizeof(DROPFILES));
+  for (const std::wstring& path : paths) {
+    memcpy(at, path.c_str(), (path.size() + 1) * sizeof(wchar_t));
     at += path.size() + 1;
   }
   GlobalUnlock(memory);
   return static_cast<HDROP>(memory);
+}
+
+HDROP MakeDrop(const std::vector<std::string>& paths) {
+  std::vector<std::wstring> wide;
+  for (const std::string& path : paths) wide.push_back(WideText(path));
+  return MakeDrop(wide);
 }
 
 WindowTest::WindowTest() {

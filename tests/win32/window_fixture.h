@@ -20,8 +20,10 @@
 #include "platform/win32/win32_file_system.h"
 #include "temp_folder.h"
 
-// A drop handle as the shell builds it: the paths, each ended by a zero, and one more zero.
+// A drop handle as the shell builds it: the paths in UTF-16, each ended by a zero, and one more
+// zero. The first form takes the program's GB18030 paths.
 HDROP MakeDrop(const std::vector<std::string>& paths);
+HDROP MakeDrop(const std::vector<std::wstring>& paths);
 
 class WindowTest : public ::testing::Test {
  protected:

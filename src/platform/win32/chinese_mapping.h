@@ -1,4 +1,5 @@
-// The system's own traditional/simplified mapping (LCMapStringA, Chinese (PRC) locale).
+// The system's own traditional/simplified mapping (LCMapStringW, Chinese (PRC) locale) over the
+// program's GB18030 text.
 #pragma once
 
 #include <optional>

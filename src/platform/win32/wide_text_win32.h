@@ -15,3 +15,7 @@ std::string NarrowText(std::wstring_view text);
 // whole characters, or a "?" or "*" (what a name that cannot convert is listed with). Paths
 // longer than the classic limit get the "\\?\" prefix so that deep folders work.
 std::optional<std::wstring> WidePath(std::string_view path);
+// For a search of `folder` (ending with "\", refused as WidePath refuses) by the wildcard
+// `pattern`, or nothing: the pattern may hold "?" and "*" but must convert exactly and name no
+// other folder (no "\" or "/"). Prefixed as WidePath prefixes when the whole is long.
+std::optional<std::wstring> WideSearch(std::string_view folder, std::string_view pattern);

@@ -2,52 +2,83 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "listing/names.h"
+#include "platform/win32/wide_text_win32.h"
 
 namespace {
 
-// Calls `each` for every directory entry matching `search`; the search is always closed.
+// Calls `each` with the name and attributes of every directory entry matching `search`; the
+// search is always closed. Nothing when the search could not be expressed.
 template <typename Each>
-void Search(const std::string& search, Each each) {
-  WIN32_FIND_DATAA data;
-  HANDLE find = FindFirstFileA(search.c_str(), &data);
+void Search(const std::optional<std::wstring>& search, Each each) {
+  if (!search) return;
+  WIN32_FIND_DATAW data;
+  HANDLE find = FindFirstFileW(search->c_str(), &data);
   if (find == INVALID_HANDLE_VALUE) return;
   do {
-    each(data);
-  } while (FindNextFileA(find, &data));
+    each(NarrowText(data.cFileName), data.dwFileAttributes);
+  } while (FindNextFileW(find, &data));
   FindClose(find);
+}
+
+HANDLE OpenFile(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
+  const auto wide = WidePath(path);
+  if (!wide) return INVALID_HANDLE_VALUE;
+  return CreateFileW(wide->c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
+                     nullptr);
+}
+
+// A text the system hands over in a buffer it fills: asked again with the size it needs until
+// the text fits (`fill` returns the length written, or the size needed when it is too small).
+template <typename Fill>
+std::wstring FilledText(Fill fill) {
+  std::wstring text(MAX_PATH, L'\0');
+  for (int tries = 0; tries < 8; ++tries) {
+    const DWORD length = fill(text.data(), static_cast<DWORD>(text.size()));
+    if (length == 0) return {};
+    if (length < text.size()) return text.substr(0, length);
+    text.assign(std::max<size_t>(length + 1, text.size() * 2), L'\0');
+  }
+  return {};
 }
 
 }  // namespace
 
 void Win32FileSystem::ListFiles(const std::string& folder, const std::string& pattern,
                                 const std::function<void(const std::string&)>& found) {
-  Search(folder + pattern, [&](const WIN32_FIND_DATAA& data) {
-    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) found(data.cFileName);
+  Search(WideSearch(folder, pattern), [&](const std::string& name, DWORD attributes) {
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) found(name);
   });
 }
 
 void Win32FileSystem::ListFolders(const std::string& folder,
                                   const std::function<void(const std::string&)>& found) {
-  Search(folder + "*.*", [&](const WIN32_FIND_DATAA& data) {
-    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) found(data.cFileName);
+  Search(WideSearch(folder, "*.*"), [&](const std::string& name, DWORD attributes) {
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) found(name);
   });
 }
 
 bool Win32FileSystem::Rename(const std::string& from, const std::string& to) {
+  // Neither path may stand for another item: a name listed with "?" for a character that has no
+  // bytes is refused here, never sent to the system as a wildcard or a substitute.
+  const auto wideFrom = WidePath(from);
+  const auto wideTo = WidePath(to);
+  if (!wideFrom || !wideTo) return false;
   // A rename and nothing else: without MOVEFILE_REPLACE_EXISTING it fails when `to` exists,
-  // so nothing is overwritten, and without MOVEFILE_COPY_ALLOWED (which MoveFileA implies) it
+  // so nothing is overwritten, and without MOVEFILE_COPY_ALLOWED (which MoveFile implies) it
   // never copies the data to another volume or a device and deletes the original.
-  return MoveFileExA(from.c_str(), to.c_str(), 0) != 0;
+  return MoveFileExW(wideFrom->c_str(), wideTo->c_str(), 0) != 0;
 }
 
 bool Win32FileSystem::CreateFolder(const std::string& path) {
-  return CreateDirectoryA(path.c_str(), nullptr) != 0;
+  const auto wide = WidePath(path);
+  return wide && CreateDirectoryW(wide->c_str(), nullptr) != 0;
 }
 
 std::optional<std::string> Win32FileSystem::ReadFile(const std::string& path, size_t maxBytes) {
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = OpenFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
   std::string bytes;
   char buffer[4096];
@@ -66,8 +97,7 @@ std::optional<std::string> Win32FileSystem::ReadFile(const std::string& path, si
 }
 
 bool Win32FileSystem::WriteFile(const std::string& path, const std::string& bytes) {
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = OpenFile(path, GENERIC_WRITE, 0, CREATE_ALWAYS);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
   bool ok = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
@@ -76,17 +106,19 @@ bool Win32FileSystem::WriteFile(const std::string& path, const std::string& byte
 }
 
 std::string Win32FileSystem::ProgramFolder() {
-  char path[MAX_PATH * 4];
-  DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-  const std::string program(path, length);
+  // GetModuleFileNameW returns the buffer's size, the text cut, when the path does not fit.
+  const std::wstring wide = FilledText([](wchar_t* buffer, DWORD size) {
+    const DWORD length = GetModuleFileNameW(nullptr, buffer, size);
+    return length >= size ? size + 1 : length;
+  });
+  const std::string program = NarrowText(wide);
   const size_t name = FileNameOf(program, true).size();
   return program.size() > name ? program.substr(0, program.size() - name - 1) : std::string();
 }
 
 bool Win32FileSystem::AppendAndFlush(const std::string& path, const std::string& bytes) {
   // GENERIC_WRITE, not only FILE_APPEND_DATA: FlushFileBuffers needs it.
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = OpenFile(path, GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
   bool ok = SetFilePointer(file, 0, nullptr, FILE_END) != INVALID_SET_FILE_POINTER &&
@@ -97,19 +129,15 @@ bool Win32FileSystem::AppendAndFlush(const std::string& path, const std::string&
 }
 
 bool Win32FileSystem::ItemExists(const std::string& path) {
-  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+  const auto wide = WidePath(path);
+  return wide && GetFileAttributesW(wide->c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 std::string Win32FileSystem::LocalAppDataFolder() {
-  // The wide call: Wine's GetEnvironmentVariableA cuts a value with two-byte characters short.
-  wchar_t wide[MAX_PATH * 2];
-  const DWORD length = GetEnvironmentVariableW(L"LOCALAPPDATA", wide, MAX_PATH * 2);
-  if (length == 0 || length >= MAX_PATH * 2) return std::string();
-  char path[MAX_PATH * 4];
-  const int bytes = WideCharToMultiByte(CP_ACP, 0, wide, static_cast<int>(length), path,
-                                        sizeof path, nullptr, nullptr);
-  if (bytes <= 0) return std::string();
-  std::string folder(path, static_cast<size_t>(bytes));
-  while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
-  return folder;
+  std::wstring folder = FilledText([](wchar_t* buffer, DWORD size) {
+    return GetEnvironmentVariableW(L"LOCALAPPDATA", buffer, size);
+  });
+  // Trimmed in UTF-16: 0x5C is also the second byte of many two-byte characters.
+  while (!folder.empty() && (folder.back() == L'\\' || folder.back() == L'/')) folder.pop_back();
+  return NarrowText(folder);
 }

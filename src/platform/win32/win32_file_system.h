@@ -1,4 +1,5 @@
-// The file system port over the Windows ANSI file functions.
+// The file system port over the wide Windows file functions: paths cross as UTF-16, names come
+// back as the program's GB18030 byte strings.
 #pragma once
 
 #include "platform/file_system.h"
