@@ -8,17 +8,23 @@
 #include "expected_boxes.h"
 #include "platform/main_window_layout.h"
 
+// In UTF-16, as the shell of every system builds it.
 HDROP MakeDrop(const std::vector<std::string>& paths) {
-  size_t size = sizeof(DROPFILES) + 1;
-  for (const std::string& path : paths) size += path.size() + 1;
+  std::vector<std::wstring> widePaths;
+  size_t size = sizeof(DROPFILES) + sizeof(wchar_t);
+  for (const std::string& path : paths) {
+    widePaths.push_back(WideText(path));
+    size += (widePaths.back().size() + 1) * sizeof(wchar_t);
+  }
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
   auto* files = static_cast<DROPFILES*>(GlobalLock(memory));
   files->pFiles = sizeof(DROPFILES);
-  files->fWide = FALSE;
-  char* at = reinterpret_cast<char*>(files) + sizeof(DROPFILES);
-  for (const std::string& path : paths) {
-    memcpy(at, path.c_str(), path.size() + 1);
-    at += path.size() + 1;
+  files->fWide = TRUE;
+  auto* at = reinterpret_cast<unsigned char*>(files) + sizeof(DROPFILES);
+  for (const std::wstring& path : widePaths) {
+    const size_t bytes = (path.size() + 1) * sizeof(wchar_t);
+    memcpy(at, path.c_str(), bytes);
+    at += bytes;
   }
   GlobalUnlock(memory);
   return static_cast<HDROP>(memory);
@@ -28,7 +34,7 @@ WindowTest::WindowTest() {
   // Each test keeps its own undo journal: none is left over from another test.
   SetLocalAppData(appData.path());
   CoInitialize(nullptr);
-  window = MainWindow::Create(GetModuleHandleA(nullptr), files, false);
+  window = MainWindow::Create(GetModuleHandleW(nullptr), files, false);
   Pump();
 }
 
@@ -40,34 +46,34 @@ WindowTest::~WindowTest() {
 
 void WindowTest::Pump() {
   MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    DispatchMessageW(&msg);
   }
 }
 
 void WindowTest::Click(Ctl name) {
   const ControlSpec* entry = FindSpec(name);
   if (entry && entry->page >= 0) window->ShowPage(entry->page);
-  SendMessageA(Handle(name), BM_CLICK, 0, 0);
+  SendMessageW(Handle(name), BM_CLICK, 0, 0);
   Pump();
 }
 
 void WindowTest::SetText(Ctl name, const std::string& text) {
-  SendMessageA(Handle(name), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  SendMessageW(Handle(name), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(WideText(text).c_str()));
 }
 
 void WindowTest::Type(Ctl combo, const std::string& text) {
   SetText(combo, text);
-  SendMessageA(window->Handle(), WM_COMMAND,
+  SendMessageW(window->Handle(), WM_COMMAND,
                MAKEWPARAM(GetDlgCtrlID(Handle(combo)), CBN_EDITCHANGE),
                reinterpret_cast<LPARAM>(Handle(combo)));
   Pump();
 }
 
 void WindowTest::Choose(Ctl combo, int index) {
-  SendMessageA(Handle(combo), CB_SETCURSEL, index, 0);
-  SendMessageA(window->Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Handle(combo)), CBN_SELCHANGE),
+  SendMessageW(Handle(combo), CB_SETCURSEL, index, 0);
+  SendMessageW(window->Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Handle(combo)), CBN_SELCHANGE),
                reinterpret_cast<LPARAM>(Handle(combo)));
   Pump();
 }

@@ -3,23 +3,40 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "platform/win32/dpi_win32.h"
+#include "platform/win32/wide_text_win32.h"
 
 namespace {
 
+// Every text crosses to the window as UTF-16 and comes back as the program's GB18030 bytes, so
+// a typed "・" or emoji reaches the handlers whole on any system code page.
 std::string WindowText(HWND window) {
-  int length = GetWindowTextLengthA(window);
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  length = GetWindowTextA(window, text.data(), length + 1);
-  text.resize(static_cast<size_t>(length));
-  return text;
+  int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  length = GetWindowTextW(window, text.data(), length + 1);
+  text.resize(static_cast<size_t>(std::max(length, 0)));
+  return NarrowText(text);
 }
 
-std::string ClassOf(HWND window) {
-  char name[64] = {};
-  GetClassNameA(window, name, sizeof name);
+// Entry `index` of a combo box's list.
+std::string ComboItem(HWND combo, int index) {
+  const auto length = SendMessageW(combo, CB_GETLBTEXTLEN, index, 0);
+  if (length == CB_ERR) return {};
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  const auto copied =
+      SendMessageW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+  text.resize(copied == CB_ERR ? 0 : static_cast<size_t>(copied));
+  return NarrowText(text);
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, static_cast<int>(std::size(name)));
   return name;
 }
 
@@ -53,21 +70,15 @@ HWND Win32Form::Handle(Ctl control) const {
 }
 
 bool Win32Form::IsCombo(Ctl control) const {
-  return control != Ctl::MainWindow && ClassOf(Handle(control)) == "ComboBox";
+  return control != Ctl::MainWindow && ClassOf(Handle(control)) == L"ComboBox";
 }
 
 std::string Win32Form::Text(Ctl control) const {
   HWND window = Handle(control);
   if (IsCombo(control)) {
     // While a chosen entry is being announced the edit field still shows the old text.
-    int selection = static_cast<int>(SendMessageA(window, CB_GETCURSEL, 0, 0));
-    if (selection >= 0) {
-      int length = static_cast<int>(SendMessageA(window, CB_GETLBTEXTLEN, selection, 0));
-      std::string text(static_cast<size_t>(length) + 1, '\0');
-      SendMessageA(window, CB_GETLBTEXT, selection, reinterpret_cast<LPARAM>(text.data()));
-      text.resize(static_cast<size_t>(length));
-      return text;
-    }
+    int selection = static_cast<int>(SendMessageW(window, CB_GETCURSEL, 0, 0));
+    if (selection >= 0) return ComboItem(window, selection);
   }
   return WindowText(window);
 }
@@ -77,54 +88,48 @@ std::string Win32Form::TypedText(Ctl control) const {
 }
 
 void Win32Form::SetText(Ctl control, const std::string& text) {
-  SetWindowTextA(Handle(control), text.c_str());
+  SetWindowTextW(Handle(control), WideText(text).c_str());
 }
 
 bool Win32Form::Checked(Ctl control) const {
-  return SendMessageA(Handle(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  return SendMessageW(Handle(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void Win32Form::SetChecked(Ctl control, bool checked) {
-  SendMessageA(Handle(control), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  SendMessageW(Handle(control), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 std::vector<std::string> Win32Form::Items(Ctl control) const {
   HWND window = Handle(control);
   std::vector<std::string> items;
-  int count = static_cast<int>(SendMessageA(window, CB_GETCOUNT, 0, 0));
-  for (int i = 0; i < count; ++i) {
-    int length = static_cast<int>(SendMessageA(window, CB_GETLBTEXTLEN, i, 0));
-    std::string item(static_cast<size_t>(length) + 1, '\0');
-    SendMessageA(window, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
-    item.resize(static_cast<size_t>(length));
-    items.push_back(std::move(item));
-  }
+  int count = static_cast<int>(SendMessageW(window, CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) items.push_back(ComboItem(window, i));
   return items;
 }
 
 void Win32Form::SetItems(Ctl control, const std::vector<std::string>& items) {
   HWND window = Handle(control);
-  SendMessageA(window, CB_RESETCONTENT, 0, 0);
+  SendMessageW(window, CB_RESETCONTENT, 0, 0);
   for (const auto& item : items) {
-    SendMessageA(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    SendMessageW(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideText(item).c_str()));
   }
 }
 
 int Win32Form::Selection(Ctl control) const {
-  return static_cast<int>(SendMessageA(Handle(control), CB_GETCURSEL, 0, 0));
+  return static_cast<int>(SendMessageW(Handle(control), CB_GETCURSEL, 0, 0));
 }
 
 void Win32Form::SetSelection(Ctl control, int index) {
-  SendMessageA(Handle(control), CB_SETCURSEL, index, 0);
+  SendMessageW(Handle(control), CB_SETCURSEL, index, 0);
 }
 
 void Win32Form::SetCaretToEnd(Ctl control) {
   HWND window = Handle(control);
-  int length = GetWindowTextLengthA(window);
+  int length = GetWindowTextLengthW(window);
   if (IsCombo(control)) {
-    SendMessageA(window, CB_SETEDITSEL, 0, MAKELPARAM(length, length));
+    SendMessageW(window, CB_SETEDITSEL, 0, MAKELPARAM(length, length));
   } else {
-    SendMessageA(window, EM_SETSEL, length, length);
+    SendMessageW(window, EM_SETSEL, length, length);
   }
 }
 
@@ -177,7 +182,7 @@ void Win32Form::Move(Ctl control, const Rect& place) {
 }
 
 bool Win32Form::Visible(Ctl control) const {
-  return (GetWindowLongA(Handle(control), GWL_STYLE) & WS_VISIBLE) != 0;
+  return (GetWindowLongW(Handle(control), GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 void Win32Form::SetVisible(Ctl control, bool visible) {
@@ -185,7 +190,7 @@ void Win32Form::SetVisible(Ctl control, bool visible) {
 }
 
 bool Win32Form::TopMost() const {
-  return (GetWindowLongA(main_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  return (GetWindowLongW(main_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
 void Win32Form::SetTopMost(bool on) {
@@ -194,144 +199,152 @@ void Win32Form::SetTopMost(bool on) {
 }
 
 int Win32Form::RowCount() const {
-  return static_cast<int>(SendMessageA(List(), LVM_GETITEMCOUNT, 0, 0));
+  return static_cast<int>(SendMessageW(List(), LVM_GETITEMCOUNT, 0, 0));
 }
 
 void Win32Form::AddRow(const std::string& column0) {
-  LVITEMA item{};
+  std::wstring text = WideText(column0);
+  LVITEMW item{};
   item.mask = LVIF_TEXT;
   item.iItem = RowCount();
-  item.pszText = const_cast<char*>(column0.c_str());
-  SendMessageA(List(), LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+  item.pszText = text.data();
+  SendMessageW(List(), LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
 }
 
 // The mark is the row's item data, which the main window's custom draw reads.
 void Win32Form::SetRowMarked(int row, bool marked) {
   if (row < 0 || row >= RowCount() || RowMarked(row) == marked) return;
-  LVITEMA item{};
+  LVITEMW item{};
   item.mask = LVIF_PARAM;
   item.iItem = row;
   item.lParam = marked ? 1 : 0;
-  SendMessageA(List(), LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-  SendMessageA(List(), LVM_REDRAWITEMS, row, row);
+  SendMessageW(List(), LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+  SendMessageW(List(), LVM_REDRAWITEMS, row, row);
 }
 
 bool Win32Form::RowMarked(int row) const {
   if (row < 0 || row >= RowCount()) return false;
-  LVITEMA item{};
+  LVITEMW item{};
   item.mask = LVIF_PARAM;
   item.iItem = row;
-  return SendMessageA(List(), LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)) && item.lParam;
+  return SendMessageW(List(), LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)) && item.lParam;
 }
 
 void Win32Form::ClearRows() {
-  SendMessageA(List(), LVM_DELETEALLITEMS, 0, 0);
+  SendMessageW(List(), LVM_DELETEALLITEMS, 0, 0);
 }
 
 std::string Win32Form::Cell(int row, int column) const {
   if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return {};
   // The list copies at most the buffer's size: grow it until the text fits.
   for (size_t size = 512;; size *= 4) {
-    std::vector<char> buffer(size);
-    LVITEMA item{};
+    std::vector<wchar_t> buffer(size);
+    LVITEMW item{};
     item.iSubItem = column;
     item.pszText = buffer.data();
     item.cchTextMax = static_cast<int>(size);
     auto length = static_cast<size_t>(
-        SendMessageA(List(), LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item)));
-    if (length + 1 < size) return std::string(buffer.data(), length);
+        SendMessageW(List(), LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item)));
+    if (length + 1 < size) return NarrowText(std::wstring_view(buffer.data(), length));
   }
 }
 
 void Win32Form::SetCell(int row, int column, const std::string& text) {
   if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return;
-  LVITEMA item{};
+  std::wstring wide = WideText(text);
+  LVITEMW item{};
   item.iSubItem = column;
-  item.pszText = const_cast<char*>(text.c_str());
-  SendMessageA(List(), LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
+  item.pszText = wide.data();
+  SendMessageW(List(), LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
 }
 
 void Win32Form::SetListRedraw(bool on) {
-  if (!on && listRedrawPauses_++ == 0) SendMessageA(List(), WM_SETREDRAW, FALSE, 0);
+  if (!on && listRedrawPauses_++ == 0) SendMessageW(List(), WM_SETREDRAW, FALSE, 0);
   if (on && listRedrawPauses_ > 0 && --listRedrawPauses_ == 0) {
-    SendMessageA(List(), WM_SETREDRAW, TRUE, 0);
+    SendMessageW(List(), WM_SETREDRAW, TRUE, 0);
     InvalidateRect(List(), nullptr, TRUE);
   }
 }
 
 int Win32Form::SelectedRow() const {
   return static_cast<int>(
-      SendMessageA(List(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+      SendMessageW(List(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
 }
 
 int Win32Form::ColumnCount() const {
-  HWND header = reinterpret_cast<HWND>(SendMessageA(List(), LVM_GETHEADER, 0, 0));
-  return static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
+  HWND header = reinterpret_cast<HWND>(SendMessageW(List(), LVM_GETHEADER, 0, 0));
+  return static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
 }
 
 std::string Win32Form::ColumnTitle(int column) const {
-  char title[256] = {};
-  LVCOLUMNA info{};
+  wchar_t title[256] = {};
+  LVCOLUMNW info{};
   info.mask = LVCF_TEXT;
   info.pszText = title;
-  info.cchTextMax = sizeof title;
-  if (!SendMessageA(List(), LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(&info))) return {};
-  return title;
+  info.cchTextMax = static_cast<int>(std::size(title));
+  if (!SendMessageW(List(), LVM_GETCOLUMNW, column, reinterpret_cast<LPARAM>(&info))) return {};
+  return NarrowText(title);
 }
 
 int Win32Form::ColumnWidth(int column) const {
-  return ToUnits(static_cast<int>(SendMessageA(List(), LVM_GETCOLUMNWIDTH, column, 0)), dpi_);
+  return ToUnits(static_cast<int>(SendMessageW(List(), LVM_GETCOLUMNWIDTH, column, 0)), dpi_);
 }
 
 void Win32Form::InsertColumn(int column, const std::string& title, int width) {
-  LVCOLUMNA info{};
+  std::wstring text = WideText(title);
+  LVCOLUMNW info{};
   info.mask = LVCF_TEXT | LVCF_WIDTH;
-  info.pszText = const_cast<char*>(title.c_str());
+  info.pszText = text.data();
   info.cx = ToPixels(width, dpi_);
-  SendMessageA(List(), LVM_INSERTCOLUMNA, column, reinterpret_cast<LPARAM>(&info));
+  SendMessageW(List(), LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&info));
 }
 
 void Win32Form::DeleteColumn(int column) {
-  SendMessageA(List(), LVM_DELETECOLUMN, column, 0);
+  SendMessageW(List(), LVM_DELETECOLUMN, column, 0);
 }
 
 void Win32Form::SetColumnTitle(int column, const std::string& title) {
-  LVCOLUMNA info{};
+  std::wstring text = WideText(title);
+  LVCOLUMNW info{};
   info.mask = LVCF_TEXT;
-  info.pszText = const_cast<char*>(title.c_str());
-  SendMessageA(List(), LVM_SETCOLUMNA, column, reinterpret_cast<LPARAM>(&info));
+  info.pszText = text.data();
+  SendMessageW(List(), LVM_SETCOLUMNW, column, reinterpret_cast<LPARAM>(&info));
 }
 
 Answer Win32Form::Show(const Message& message) {
   UINT style = message.buttons == Buttons::OkCancel ? MB_OKCANCEL : MB_OK;
   if (message.icon == Icon::Information) style |= MB_ICONINFORMATION;
-  int pressed = MessageBoxA(main_, message.text.c_str(), message.title.c_str(), style);
+  int pressed =
+      MessageBoxW(main_, WideText(message.text).c_str(), WideText(message.title).c_str(), style);
   return pressed == IDOK ? Answer::Ok : Answer::Cancel;
 }
 
 std::optional<std::string> Win32Form::BrowseForFolder(const std::string& title) {
-  BROWSEINFOA info{};
+  const std::wstring prompt = WideText(title);
+  BROWSEINFOW info{};
   HWND active = GetActiveWindow();
   info.hwndOwner = active ? active : main_;
-  info.lpszTitle = title.c_str();
+  info.lpszTitle = prompt.c_str();
   info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_EDITBOX;
-  LPITEMIDLIST chosen = SHBrowseForFolderA(&info);
+  LPITEMIDLIST chosen = SHBrowseForFolderW(&info);
   if (!chosen) return std::nullopt;
-  char path[MAX_PATH * 2] = {};
-  BOOL ok = SHGetPathFromIDListA(chosen, path);
+  wchar_t path[MAX_PATH] = {};
+  BOOL ok = SHGetPathFromIDListW(chosen, path);
   CoTaskMemFree(chosen);
-  if (!ok || path[0] == '\0') return std::nullopt;
-  return std::string(path);
+  if (!ok || path[0] == L'\0') return std::nullopt;
+  return NarrowText(path);
 }
 
 void Win32Form::SetClipboardText(const std::string& text) {
   if (!OpenClipboard(main_)) return;
   EmptyClipboard();
-  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
-    char* bytes = static_cast<char*>(GlobalLock(memory));
-    memcpy(bytes, text.c_str(), text.size() + 1);
+  // As UTF-16, which every program reads whole whatever the system's code page.
+  const std::wstring wide = WideText(text);
+  const size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+    memcpy(GlobalLock(memory), wide.c_str(), bytes);
     GlobalUnlock(memory);
-    if (!SetClipboardData(CF_TEXT, memory)) GlobalFree(memory);
+    if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
   }
   CloseClipboard();
 }
@@ -348,13 +361,13 @@ void Win32Form::PumpMessages() {
   if (now - lastPump_ < kPumpInterval) return;
   lastPump_ = now;
   MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_QUIT) {
       PostQuitMessage(static_cast<int>(msg.wParam));  // leave it for the main loop
       return;
     }
     if (IsInputTo(main_, msg)) continue;  // the user waits for the running handler
     TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    DispatchMessageW(&msg);
   }
 }
