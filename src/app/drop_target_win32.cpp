@@ -59,7 +59,7 @@ void DropTarget::Register(HWND window, Callback callback) {
   Forget(window);
   Registered().emplace_back(window, this);
   previous_ = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
+      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
   SetPropA(window, kPreviousProperty, reinterpret_cast<HANDLE>(previous_));
   LetDropsThroughTheFilter();
 }
@@ -71,8 +71,8 @@ void DropTarget::Unregister() {
   Forget(window);
   if (!IsWindow(window)) return;
   DragAcceptFiles(window, FALSE);
-  if (GetWindowLongPtrA(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&Procedure)) {
-    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
+  if (GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&Procedure)) {
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
     RemovePropA(window, kPreviousProperty);
   }
 }
@@ -83,9 +83,9 @@ LRESULT DropTarget::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     RemovePropA(window, kPreviousProperty);
     Forget(window);
     window_ = nullptr;
-    return CallWindowProcA(previous, window, message, wParam, lParam);
+    return CallWindowProcW(previous, window, message, wParam, lParam);
   }
-  if (message != WM_DROPFILES) return CallWindowProcA(previous_, window, message, wParam, lParam);
+  if (message != WM_DROPFILES) return CallWindowProcW(previous_, window, message, wParam, lParam);
   HDROP drop = reinterpret_cast<HDROP>(wParam);
   const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
   for (UINT i = 0; i < count; ++i) {
@@ -104,6 +104,6 @@ LRESULT CALLBACK DropTarget::Procedure(HWND window, UINT message, WPARAM wParam,
   }
   auto previous = reinterpret_cast<WNDPROC>(GetPropA(window, kPreviousProperty));
   if (message == WM_NCDESTROY) RemovePropA(window, kPreviousProperty);
-  if (!previous) return DefWindowProcA(window, message, wParam, lParam);
-  return CallWindowProcA(previous, window, message, wParam, lParam);
+  if (!previous) return DefWindowProcW(window, message, wParam, lParam);
+  return CallWindowProcW(previous, window, message, wParam, lParam);
 }

@@ -90,6 +90,7 @@ TEST_F(WindowTest, CaptionsAndListsHoldTheChineseTextsInUtf16) {
 }
 
 TEST_F(WindowTest, ABoxShowsItsChineseTitleAndTextInUtf16) {
+  SetText(Ctl::AddAtEndEdit, "x");
   Click(Ctl::AddAtEndButton);  // no folder chosen yet
   ASSERT_EQ(boxes.shownUtf16.size(), 1u);
   EXPECT_EQ(boxes.shownUtf16[0].title, u"信息：");
