@@ -43,6 +43,12 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
   include(GoogleTest)
   gtest_add_tests(TARGET win32_tests TEST_LIST WIN32_TESTS)
   set_tests_properties(${WIN32_TESTS} PROPERTIES TIMEOUT 120)
+  # The window tests that read captions, titles, box texts and names, labelled "code-page":
+  # scripts/test.sh runs them once more on a system whose ANSI code page is not 936.
+  set(CODE_PAGE_TESTS ${WIN32_TESTS})
+  list(FILTER CODE_PAGE_TESTS INCLUDE REGEX
+    "^(WindowTest|ThanksWindow|ProgramStartTest|PreviewWindowTest|TargetFolderWindowTest|TestItemsWindowTest|ExecuteUndoWindowTest)\\.|TextOpsTable")
+  set_tests_properties(${CODE_PAGE_TESTS} PROPERTIES LABELS code-page)
 endif()
 include(cmake/skin.cmake)
 

@@ -19,3 +19,15 @@ source scripts/wine-env.sh
 xvfb-run -a -s '-screen 0 1600x1000x24' \
   bash -c 'cd build/x86_64 && ctest --output-on-failure'
 wineserver -k 2>/dev/null || true
+
+# The window tests that read captions, titles, box texts and names (ctest label "code-page")
+# once more on a Western system: under C.UTF-8 Wine's ANSI code page is 1252, so any text that
+# crossed to the window through the ANSI functions would show as mojibake. A prefix of its own.
+locale -a 2>/dev/null | grep -qix 'c\.utf-\?8' || { echo "the C.UTF-8 locale is missing" >&2; exit 1; }
+(
+  export WINEPREFIX="$root/build/wineprefix-cp1252" WINE_LOCALE=C.UTF-8
+  source scripts/wine-env.sh
+  xvfb-run -a -s '-screen 0 1600x1000x24' \
+    bash -c 'cd build/x86_64 && ctest -L code-page --output-on-failure'
+  wineserver -k 2>/dev/null || true
+)

@@ -1,10 +1,12 @@
 # Sourced: a private Wine prefix set up for running the program and its tests quietly, with
-# the Chinese locale (ANSI code page 936) and a CJK font substitute.
+# the Chinese locale (ANSI code page 936) and a CJK font substitute. WINEPREFIX and
+# WINE_LOCALE (default zh_CN.UTF-8; C.UTF-8 gives Wine the code page 1252 of a Western system)
+# may be set before sourcing it.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export WINEPREFIX="${WINEPREFIX:-$root/build/wineprefix}"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-export LC_ALL=zh_CN.UTF-8
+export LC_ALL="${WINE_LOCALE:-zh_CN.UTF-8}"
 export WINEARCH=win64
 
 if [ ! -f "$WINEPREFIX/.renamer-ready" ]; then

@@ -5,6 +5,11 @@
 // The skin file, the colour maths and the window table live in headers of their own
 // (skin_file.h, colour.h, window_table.h), which the native tests share.
 //
+// The program's windows are Unicode windows: every call here that reaches a window procedure or
+// a text is the W form, so no message passes through the ANSI code page, which would turn a
+// character it lacks into "?" (and every Chinese text into mojibake on a system whose code page
+// is not 936).
+//
 // Attaching subclasses every window of the thread, and, through a CBT hook, every window it
 // creates later: containers get the skin's background, static controls, check boxes, edits
 // and lists its colours through the WM_CTLCOLOR* messages, list views their colours, and
@@ -111,54 +116,54 @@ bool ReadSkin(const unsigned char* data, int size) {
   return size >= 0 && skin::ReadSkinFile(data, static_cast<size_t>(size), g.base);
 }
 
-bool SameClass(const char* a, const char* b) {
-  return lstrcmpiA(a, b) == 0;
+bool SameClass(const wchar_t* a, const wchar_t* b) {
+  return lstrcmpiW(a, b) == 0;
 }
 
 // 0 for windows the skin leaves alone.
 int KindOf(HWND window) {
-  char name[64];
-  if (!GetClassNameA(window, name, sizeof name)) return 0;
-  static const char* const kIgnored[] = {"IME", "MSCTFIME UI", "#32768", "tooltips_class32",
-                                         "SysShadow"};
-  for (const char* ignored : kIgnored) {
+  wchar_t name[64];
+  if (!GetClassNameW(window, name, sizeof name / sizeof name[0])) return 0;
+  static const wchar_t* const kIgnored[] = {L"IME", L"MSCTFIME UI", L"#32768", L"tooltips_class32",
+                                            L"SysShadow"};
+  for (const wchar_t* ignored : kIgnored) {
     if (SameClass(name, ignored)) return 0;
   }
-  if (SameClass(name, "Button")) {
-    const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
+  if (SameClass(name, L"Button")) {
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
     const LONG_PTR type = style & BS_TYPEMASK;
     const bool picture = style & (BS_BITMAP | BS_ICON);
     if ((type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) && !picture) return kPushButton;
     return kControl;
   }
-  if (SameClass(name, WC_LISTVIEWA)) return kListView;
-  if (SameClass(name, WC_TABCONTROLA)) return kTabControl;
-  static const char* const kControls[] = {"Static",
-                                          "Edit",
-                                          "ComboBox",
-                                          "ComboLBox",
-                                          "ListBox",
-                                          "ScrollBar",
-                                          WC_HEADERA,
-                                          "msctls_updown32",
-                                          "msctls_progress32",
-                                          "msctls_trackbar32",
-                                          "SysTreeView32",
-                                          "ToolbarWindow32",
-                                          "msctls_statusbar32",
-                                          "RichEdit20A",
-                                          "RichEdit20W",
-                                          "SysLink"};
-  for (const char* control : kControls) {
+  if (SameClass(name, WC_LISTVIEWW)) return kListView;
+  if (SameClass(name, WC_TABCONTROLW)) return kTabControl;
+  static const wchar_t* const kControls[] = {L"Static",
+                                             L"Edit",
+                                             L"ComboBox",
+                                             L"ComboLBox",
+                                             L"ListBox",
+                                             L"ScrollBar",
+                                             WC_HEADERW,
+                                             L"msctls_updown32",
+                                             L"msctls_progress32",
+                                             L"msctls_trackbar32",
+                                             L"SysTreeView32",
+                                             L"ToolbarWindow32",
+                                             L"msctls_statusbar32",
+                                             L"RichEdit20A",
+                                             L"RichEdit20W",
+                                             L"SysLink"};
+  for (const wchar_t* control : kControls) {
     if (SameClass(name, control)) return kControl;
   }
   return kContainer;
 }
 
 void ApplyListColours(HWND window) {
-  SendMessageA(window, LVM_SETBKCOLOR, 0, g.colour[kListBackground]);
-  SendMessageA(window, LVM_SETTEXTBKCOLOR, 0, g.colour[kListBackground]);
-  SendMessageA(window, LVM_SETTEXTCOLOR, 0, g.colour[kListText]);
+  SendMessageW(window, LVM_SETBKCOLOR, 0, g.colour[kListBackground]);
+  SendMessageW(window, LVM_SETTEXTBKCOLOR, 0, g.colour[kListBackground]);
+  SendMessageW(window, LVM_SETTEXTCOLOR, 0, g.colour[kListText]);
   InvalidateRect(window, nullptr, TRUE);
 }
 
@@ -170,15 +175,15 @@ void Subclass(HWND window) {
   record.kind = kind;
   if (kind == kListView) {
     record.savedColours = true;
-    record.colours.background = static_cast<COLORREF>(SendMessageA(window, LVM_GETBKCOLOR, 0, 0));
+    record.colours.background = static_cast<COLORREF>(SendMessageW(window, LVM_GETBKCOLOR, 0, 0));
     record.colours.textBackground =
-        static_cast<COLORREF>(SendMessageA(window, LVM_GETTEXTBKCOLOR, 0, 0));
-    record.colours.text = static_cast<COLORREF>(SendMessageA(window, LVM_GETTEXTCOLOR, 0, 0));
+        static_cast<COLORREF>(SendMessageW(window, LVM_GETTEXTBKCOLOR, 0, 0));
+    record.colours.text = static_cast<COLORREF>(SendMessageW(window, LVM_GETTEXTCOLOR, 0, 0));
   }
   // Recorded before the procedure changes: the first message may arrive at once.
-  record.previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
+  record.previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
   if (!table.Add(KeyOf(window), record)) return;
-  SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SkinProc));
+  SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SkinProc));
   if (kind == kListView) ApplyListColours(window);
 }
 
@@ -189,14 +194,14 @@ void Unsubclass(HWND window, bool destroying) {
   if (!found) return;
   const Skinned record = *found;
   const bool onTop =
-      GetWindowLongPtrA(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&SkinProc);
+      GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&SkinProc);
   if (record.savedColours && !destroying) {
-    SendMessageA(window, LVM_SETBKCOLOR, 0, record.colours.background);
-    SendMessageA(window, LVM_SETTEXTBKCOLOR, 0, record.colours.textBackground);
-    SendMessageA(window, LVM_SETTEXTCOLOR, 0, record.colours.text);
+    SendMessageW(window, LVM_SETBKCOLOR, 0, record.colours.background);
+    SendMessageW(window, LVM_SETTEXTBKCOLOR, 0, record.colours.textBackground);
+    SendMessageW(window, LVM_SETTEXTCOLOR, 0, record.colours.text);
   }
   if (onTop || destroying) {
-    if (onTop) SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(record.previous));
+    if (onTop) SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(record.previous));
     table.Remove(KeyOf(window));
   } else if (Skinned* stays = FindSkinned(window)) {
     stays->savedColours = false;  // already given back
@@ -267,7 +272,7 @@ void PaintButton(HWND window) {
   HDC dc = BeginPaint(window, &paint);
   RECT r;
   GetClientRect(window, &r);
-  const LRESULT state = SendMessageA(window, BM_GETSTATE, 0, 0);
+  const LRESULT state = SendMessageW(window, BM_GETSTATE, 0, 0);
   const bool pushed = state & BST_PUSHED;
   const bool enabled = IsWindowEnabled(window);
   FillRect(dc, &r, g.brush[kBackground]);
@@ -279,17 +284,17 @@ void PaintButton(HWND window) {
   SelectObject(dc, oldPen);
   DeleteObject(pen);
 
-  char caption[256];
-  const int length = GetWindowTextA(window, caption, sizeof caption);
-  HFONT font = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
+  wchar_t caption[256];
+  const int length = GetWindowTextW(window, caption, sizeof caption / sizeof caption[0]);
+  HFONT font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
   HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, enabled ? g.colour[kButtonText] : g.colour[kButtonBorder]);
   RECT text = r;
   if (pushed) OffsetRect(&text, 1, 1);
-  DrawTextA(dc, caption, length, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  DrawTextW(dc, caption, length, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   if (oldFont) SelectObject(dc, oldFont);
-  if ((state & BST_FOCUS) && !(SendMessageA(window, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
+  if ((state & BST_FOCUS) && !(SendMessageW(window, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
     InflateRect(&r, -3, -3);
     DrawFocusRect(dc, &r);
   }
@@ -323,14 +328,14 @@ bool RedrawsButton(UINT message) {
 
 LRESULT CALLBACK SkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const Skinned* found = FindSkinned(window);
-  if (!found) return DefWindowProcA(window, message, wParam, lParam);
+  if (!found) return DefWindowProcW(window, message, wParam, lParam);
   const WNDPROC previous = found->previous;
   const int kind = found->kind;
   if (message == WM_NCDESTROY) {
     Unsubclass(window, true);
-    return CallWindowProcA(previous, window, message, wParam, lParam);
+    return CallWindowProcW(previous, window, message, wParam, lParam);
   }
-  if (!g.attached) return CallWindowProcA(previous, window, message, wParam, lParam);
+  if (!g.attached) return CallWindowProcW(previous, window, message, wParam, lParam);
   switch (message) {
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
@@ -339,7 +344,7 @@ LRESULT CALLBACK SkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORMSGBOX:
       return Recolour(message, reinterpret_cast<HDC>(wParam),
-                      CallWindowProcA(previous, window, message, wParam, lParam));
+                      CallWindowProcW(previous, window, message, wParam, lParam));
     case WM_ERASEBKGND:
       if (kind == kContainer || kind == kTabControl) {
         RECT r;
@@ -357,12 +362,12 @@ LRESULT CALLBACK SkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       break;
     default:
       if (kind == kPushButton && RedrawsButton(message)) {
-        const LRESULT before = SendMessageA(window, BM_GETSTATE, 0, 0);
-        const LRESULT result = CallWindowProcA(previous, window, message, wParam, lParam);
+        const LRESULT before = SendMessageW(window, BM_GETSTATE, 0, 0);
+        const LRESULT result = CallWindowProcW(previous, window, message, wParam, lParam);
         // Moving the mouse redraws only when it changed the button's state.
         const bool changed =
             message != WM_MOUSEMOVE ||
-            (IsWindow(window) && SendMessageA(window, BM_GETSTATE, 0, 0) != before);
+            (IsWindow(window) && SendMessageW(window, BM_GETSTATE, 0, 0) != before);
         if (changed && IsWindow(window)) {
           RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         }
@@ -370,7 +375,7 @@ LRESULT CALLBACK SkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       }
       break;
   }
-  return CallWindowProcA(previous, window, message, wParam, lParam);
+  return CallWindowProcW(previous, window, message, wParam, lParam);
 }
 
 void Detach() {
@@ -398,7 +403,7 @@ extern "C" int WINAPI SkinH_AttachRes(const unsigned char* data, int size, const
   MakeColours();
   if (!g.attached) {
     g.thread = GetCurrentThreadId();
-    g.hook = SetWindowsHookExA(WH_CBT, CbtProc, nullptr, g.thread);
+    g.hook = SetWindowsHookExW(WH_CBT, CbtProc, nullptr, g.thread);
     g.attached = true;
     EnumThreadWindows(g.thread, SubclassTopLevel, 0);
   }

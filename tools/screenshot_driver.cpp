@@ -12,6 +12,7 @@
 #include "pipeline/window_state.h"
 #include "platform/win32/win32_file_system.h"
 #include "temp_folder.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ void Pump(int milliseconds) {
   const DWORD end = GetTickCount() + milliseconds;
   do {
     MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
       TranslateMessage(&msg);
-      DispatchMessageA(&msg);
+      DispatchMessageW(&msg);
     }
     Sleep(20);
   } while (GetTickCount() < end);
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
   }
   Win32FileSystem files;
   BoxAnswerer boxes;  // answers the notices that preview mode shows
-  auto window = MainWindow::Create(GetModuleHandleA(nullptr), files, false);
+  auto window = MainWindow::Create(GetModuleHandleW(nullptr), files, false);
   Pump(500);
   const char* pages[] = {"page-delete", "page-replace", "page-add"};
   for (int page = 0; page < 3; ++page) {
@@ -78,16 +79,16 @@ int main(int argc, char** argv) {
     Pump(400);
     Capture(window->Handle(), out + pages[page] + ".bmp");
   }
-  SendMessageA(window->Control(Ctl::ThanksButton), BM_CLICK, 0, 0);
+  SendMessageW(window->Control(Ctl::ThanksButton), BM_CLICK, 0, 0);
   Pump(500);
-  if (HWND thanks = FindWindowA(nullptr, kThanksWindowTitle)) {
+  if (HWND thanks = FindTopLevel(kThanksWindowTitle)) {
     Capture(thanks, out + "thanks.bmp");
     DestroyWindow(thanks);
   }
   SetTargetFolder(window->state(), folder.path());
-  SendMessageA(window->Control(Ctl::PreviewToggleButton), BM_CLICK, 0, 0);  // preview on
+  SendMessageW(window->Control(Ctl::PreviewToggleButton), BM_CLICK, 0, 0);  // preview on
   window->form().SetText(Ctl::AddAtEndEdit, "_备份");
-  SendMessageA(window->Control(Ctl::AddAtEndButton), BM_CLICK, 0, 0);
+  SendMessageW(window->Control(Ctl::AddAtEndButton), BM_CLICK, 0, 0);
   Pump(600);
   // The widened window must lie on the screen whole to be captured.
   SetWindowPos(window->Handle(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
 
 class BaseWindow {
  public:
@@ -21,10 +22,10 @@ class BaseWindow {
 
   // Registers a window class of the program's look whose messages go to their objects; true
   // when it is registered (now or before).
-  static bool Register(const char* className, HINSTANCE instance);
-  // Creates the window of this object, of that outer size and centred on the screen; true
-  // when it exists.
-  bool CreateCentred(DWORD exStyle, const char* className, const char* title, DWORD style,
+  static bool Register(const wchar_t* className, HINSTANCE instance);
+  // Creates the window of this object, of that outer size and centred on the screen, with the
+  // program's text `title`; true when it exists.
+  bool CreateCentred(DWORD exStyle, const wchar_t* className, const std::string& title, DWORD style,
                      int width, int height, HWND owner, HINSTANCE instance);
 
   // A message of this window: its result, or nothing for the default handling.

@@ -14,10 +14,11 @@
 #include "platform/main_window_layout.h"
 #include "platform/win32/chinese_mapping.h"
 #include "platform/win32/dpi_win32.h"
+#include "platform/win32/wide_text_win32.h"
 
 namespace {
 
-constexpr char kClassName[] = "VorlanRenameMainWindow";
+constexpr wchar_t kClassName[] = L"VorlanRenameMainWindow";
 constexpr int kFirstControlId = 1000;
 constexpr int kDefaultFontHeight = 12;
 constexpr int kComboListHeight = 240;  // room for the drop-down list below the edit field
@@ -52,12 +53,12 @@ std::optional<Event> EventOf(int code) {
 }
 
 // Fonts by height, weight and face, shared by every control and kept for the process.
-HFONT FontFor(int height, bool bold, const char* face) {
-  static std::map<std::tuple<int, bool, std::string>, HFONT> fonts;
-  auto key = std::make_tuple(height, bold, std::string(face));
+HFONT FontFor(int height, bool bold, const wchar_t* face) {
+  static std::map<std::tuple<int, bool, std::wstring>, HFONT> fonts;
+  auto key = std::make_tuple(height, bold, std::wstring(face));
   auto& font = fonts[key];
   if (!font) {
-    font = CreateFontA(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+    font = CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                        GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_DONTCARE, face);
   }
@@ -78,39 +79,39 @@ POINT OriginOf(Ctl name) {
 }
 
 struct WindowClass {
-  const char* className;
+  const wchar_t* className;
   DWORD style;
 };
 
 WindowClass ClassFor(ControlKind kind) {
   switch (kind) {
     case ControlKind::CheckBox:
-      return {"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP};
+      return {L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP};
     case ControlKind::Radio:
-      return {"BUTTON", BS_RADIOBUTTON | WS_TABSTOP};
+      return {L"BUTTON", BS_RADIOBUTTON | WS_TABSTOP};
     case ControlKind::Button:
-      return {"BUTTON", BS_PUSHBUTTON | WS_TABSTOP};
+      return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP};
     case ControlKind::PictureButton:
-      return {"BUTTON", BS_OWNERDRAW | WS_TABSTOP};
+      return {L"BUTTON", BS_OWNERDRAW | WS_TABSTOP};
     case ControlKind::Label:
-      return {"STATIC", SS_LEFT | SS_NOPREFIX};
+      return {L"STATIC", SS_LEFT | SS_NOPREFIX};
     case ControlKind::TransparentLabel:
-      return {"STATIC", SS_LEFT | SS_NOPREFIX};
+      return {L"STATIC", SS_LEFT | SS_NOPREFIX};
     case ControlKind::Edit:
-      return {"EDIT", ES_AUTOHSCROLL | WS_TABSTOP | WS_BORDER};
+      return {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP | WS_BORDER};
     case ControlKind::ComboEdit:
-      return {"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP};
+      return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP};
     case ControlKind::ComboList:
-      return {"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP};
+      return {L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP};
     case ControlKind::GroupBox:
-      return {"BUTTON", BS_GROUPBOX};
+      return {L"BUTTON", BS_GROUPBOX};
     case ControlKind::Tab:
-      return {WC_TABCONTROLA, TCS_TABS};
+      return {WC_TABCONTROLW, TCS_TABS};
     case ControlKind::ListView:
-      return {WC_LISTVIEWA,
+      return {WC_LISTVIEWW,
               LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER};
   }
-  return {"STATIC", 0};
+  return {L"STATIC", 0};
 }
 
 // Splits "a|b|c" into the items of a drop-down list.
@@ -144,8 +145,8 @@ void DrawPictureButton(const DRAWITEMSTRUCT& item, int dpi) {
   DeleteObject(fill);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(200, 60, 60));
-  HGDIOBJ old = SelectObject(dc, FontFor(ToPixels(18, dpi), true, "微软雅黑"));
-  DrawTextA(dc, "感谢有你", -1, &inner, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  HGDIOBJ old = SelectObject(dc, FontFor(ToPixels(18, dpi), true, L"微软雅黑"));
+  DrawTextW(dc, WideText("感谢有你").c_str(), -1, &inner, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   SelectObject(dc, old);
   if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &inner);
 }
@@ -186,7 +187,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::CreateControls() {
-  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(Handle(), GWLP_HINSTANCE));
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(Handle(), GWLP_HINSTANCE));
   for (const ControlSpec& entry : MainWindowLayout()) {
     const WindowClass windowClass = ClassFor(entry.kind);
     const POINT origin = OriginOf(entry.name);
@@ -196,16 +197,16 @@ void MainWindow::CreateControls() {
                                 dpi_);
     const bool combo = entry.kind == ControlKind::ComboEdit || entry.kind == ControlKind::ComboList;
     const DWORD exStyle = entry.kind == ControlKind::ListView ? WS_EX_CLIENTEDGE : 0;
-    const char* text = combo || entry.kind == ControlKind::Tab ? "" : entry.text;
-    HWND control = CreateWindowExA(
-        exStyle, windowClass.className, text, WS_CHILD | WS_CLIPSIBLINGS | windowClass.style,
-        place.x, place.y, place.width,
+    const std::wstring text = WideText(combo || entry.kind == ControlKind::Tab ? "" : entry.text);
+    HWND control = CreateWindowExW(
+        exStyle, windowClass.className, text.c_str(),
+        WS_CHILD | WS_CLIPSIBLINGS | windowClass.style, place.x, place.y, place.width,
         place.height + (combo ? ToPixels(kComboListHeight, dpi_) : 0), Handle(),
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(entry.name))), instance, nullptr);
     controls_[static_cast<size_t>(entry.name)] = control;
-    const char* face = entry.kind == ControlKind::Tab ? "SimSun" : "微软雅黑";
+    const wchar_t* face = entry.kind == ControlKind::Tab ? L"SimSun" : L"微软雅黑";
     const int height = entry.fontHeight ? entry.fontHeight : kDefaultFontHeight;
-    SendMessageA(control, WM_SETFONT,
+    SendMessageW(control, WM_SETFONT,
                  reinterpret_cast<WPARAM>(FontFor(ToPixels(height, dpi_), entry.bold, face)),
                  FALSE);
     // Later controls lie above earlier ones: children above their group box and tab page.
@@ -214,30 +215,31 @@ void MainWindow::CreateControls() {
       // The given height is that of the closed box: size its selection field to match.
       RECT closed;
       GetWindowRect(control, &closed);
-      const int field = static_cast<int>(SendMessageA(control, CB_GETITEMHEIGHT, -1, 0));
+      const int field = static_cast<int>(SendMessageW(control, CB_GETITEMHEIGHT, -1, 0));
       const int frame = (closed.bottom - closed.top) - field;
-      SendMessageA(control, CB_SETITEMHEIGHT, -1, place.height - frame);
+      SendMessageW(control, CB_SETITEMHEIGHT, -1, place.height - frame);
       GetWindowRect(control, &closed);  // the frame may grow with the field: settle it
       const int excess = (closed.bottom - closed.top) - place.height;
-      if (excess) SendMessageA(control, CB_SETITEMHEIGHT, -1, place.height - frame - excess);
+      if (excess) SendMessageW(control, CB_SETITEMHEIGHT, -1, place.height - frame - excess);
     }
     if (entry.kind == ControlKind::ComboList) {
       for (const auto& item : ItemsOf(entry.text)) {
-        SendMessageA(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+        SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideText(item).c_str()));
       }
     }
     if (entry.kind == ControlKind::Tab) {
       for (int page = 0; page < 3; ++page) {
-        TCITEMA item{};
+        std::wstring caption = WideText(kTabPages[page]);
+        TCITEMW item{};
         item.mask = TCIF_TEXT;
-        item.pszText = const_cast<char*>(kTabPages[page]);
-        SendMessageA(control, TCM_INSERTITEMA, page, reinterpret_cast<LPARAM>(&item));
+        item.pszText = caption.data();
+        SendMessageW(control, TCM_INSERTITEMW, page, reinterpret_cast<LPARAM>(&item));
       }
     }
     if (!entry.hidden) ShowWindow(control, SW_SHOWNA);
   }
   HWND list = Control(Ctl::NameList);
-  SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+  SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
   ShowPage(0);
 }
 
@@ -259,11 +261,11 @@ void MainWindow::RunCreationSteps() {
 }
 
 int MainWindow::Page() const {
-  return static_cast<int>(SendMessageA(Control(Ctl::PageTabs), TCM_GETCURSEL, 0, 0));
+  return static_cast<int>(SendMessageW(Control(Ctl::PageTabs), TCM_GETCURSEL, 0, 0));
 }
 
 void MainWindow::ShowPage(int page) {
-  SendMessageA(Control(Ctl::PageTabs), TCM_SETCURSEL, page, 0);
+  SendMessageW(Control(Ctl::PageTabs), TCM_SETCURSEL, page, 0);
   for (const ControlSpec& entry : MainWindowLayout()) {
     if (entry.page >= 0) ShowWindow(Control(entry.name), entry.page == page ? SW_SHOWNA : SW_HIDE);
   }

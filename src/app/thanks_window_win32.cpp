@@ -11,10 +11,11 @@
 #include "app/base_window_win32.h"
 #include "app/embedded_data.h"
 #include "platform/win32/dpi_win32.h"
+#include "platform/win32/wide_text_win32.h"
 
 namespace {
 
-constexpr char kClassName[] = "VorlanRenameThanksWindow";
+constexpr wchar_t kClassName[] = L"VorlanRenameThanksWindow";
 
 struct Picture {
   std::span<const unsigned char> (*bytes)();
@@ -62,7 +63,7 @@ HBITMAP BitmapFromFile(std::span<const unsigned char> file) {
 // already has that size or cannot be stretched.
 HBITMAP Stretched(HBITMAP picture, int width, int height) {
   BITMAP info;
-  if (!picture || !GetObjectA(picture, sizeof info, &info)) return picture;
+  if (!picture || !GetObjectW(picture, sizeof info, &info)) return picture;
   if (info.bmWidth == width && info.bmHeight == height) return picture;
   HDC screen = GetDC(nullptr);
   HDC from = CreateCompatibleDC(screen);
@@ -99,7 +100,7 @@ class ThanksWindow : public BaseWindow {
 
   // Creates the window centred on the screen; from then on it frees itself when destroyed.
   static HWND Open(HWND owner, std::function<void(const std::string&)> open) {
-    HINSTANCE instance = GetModuleHandleA(nullptr);
+    HINSTANCE instance = GetModuleHandleW(nullptr);
     static const bool registered = Register(kClassName, instance);
     if (!registered) return nullptr;
     auto self = std::make_unique<ThanksWindow>(std::move(open));
@@ -133,29 +134,29 @@ class ThanksWindow : public BaseWindow {
   }
 
   LRESULT OnCreate() {
-    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(Handle(), GWLP_HINSTANCE));
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(Handle(), GWLP_HINSTANCE));
     for (size_t i = 0; i < std::size(kPictures); ++i) {
       const Picture& p = kPictures[i];
       const Rect place = ToPixels(Rect{p.x, p.y, p.width, p.height}, dpi_);
       HWND box =
-          CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BITMAP, place.x, place.y,
+          CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_BITMAP, place.x, place.y,
                           place.width, place.height, Handle(),
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(kThanksFirstPicture + i)),
                           instance, nullptr);
       // The box takes the size of its picture: stretch the picture to the scaled place.
       pictures_[i] = Stretched(BitmapFromFile(p.bytes()), place.width, place.height);
-      SendMessageA(box, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(pictures_[i]));
+      SendMessageW(box, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(pictures_[i]));
     }
-    font_ = CreateFontA(-ToPixels(16, dpi_), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, GB2312_CHARSET,
+    font_ = CreateFontW(-ToPixels(16, dpi_), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, GB2312_CHARSET,
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH | FF_DONTCARE, "微软雅黑");
+                        DEFAULT_PITCH | FF_DONTCARE, L"微软雅黑");
     for (const Button& b : kButtons) {
       const Rect place = ToPixels(Rect{b.x, b.y, b.width, b.height}, dpi_);
-      HWND button =
-          CreateWindowExA(0, "BUTTON", b.text, WS_CHILD | WS_VISIBLE | WS_TABSTOP, place.x, place.y,
-                          place.width, place.height, Handle(),
-                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(b.id)), instance, nullptr);
-      SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+      HWND button = CreateWindowExW(
+          0, L"BUTTON", WideText(b.text).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP, place.x,
+          place.y, place.width, place.height, Handle(),
+          reinterpret_cast<HMENU>(static_cast<INT_PTR>(b.id)), instance, nullptr);
+      SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     }
     return 0;
   }
@@ -180,7 +181,7 @@ class ThanksWindow : public BaseWindow {
 }  // namespace
 
 void OpenInBrowser(const std::string& address) {
-  ShellExecuteA(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  ShellExecuteW(nullptr, L"open", WideText(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 HWND OpenThanksWindow(HWND owner, std::function<void(const std::string&)> open) {

@@ -2,16 +2,25 @@
 
 #include "app/resource_ids.h"
 
-bool RegisterWindowClass(const char* name, WNDPROC procedure, HINSTANCE instance) {
-  WNDCLASSEXA windowClass{};
+namespace {
+
+// The system's icons and cursors are numbers, which the headers spell for the A functions.
+LPCWSTR SystemResource(LPCSTR id) {
+  return MAKEINTRESOURCEW(reinterpret_cast<ULONG_PTR>(id));
+}
+
+}  // namespace
+
+bool RegisterWindowClass(const wchar_t* name, WNDPROC procedure, HINSTANCE instance) {
+  WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = instance;
   // The program's own icon; a module without it (a test program) shows the system's.
-  windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(PROGRAM_ICON));
-  if (!windowClass.hIcon) windowClass.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
-  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(PROGRAM_ICON));
+  if (!windowClass.hIcon) windowClass.hIcon = LoadIconW(nullptr, SystemResource(IDI_APPLICATION));
+  windowClass.hCursor = LoadCursorW(nullptr, SystemResource(IDC_ARROW));
   windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   windowClass.lpszClassName = name;
-  return RegisterClassExA(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+  return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }

@@ -4,5 +4,6 @@
 
 #include <windows.h>
 
-// Registers a window class of that look; true when it is registered (now or before).
-bool RegisterWindowClass(const char* name, WNDPROC procedure, HINSTANCE instance);
+// Registers a Unicode window class of that look (its windows get every text as UTF-16, never
+// through the ANSI code page); true when it is registered (now or before).
+bool RegisterWindowClass(const wchar_t* name, WNDPROC procedure, HINSTANCE instance);

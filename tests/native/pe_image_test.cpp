@@ -164,8 +164,16 @@ TEST_P(PeImageTest, ImportsAreFilledFromTheResolverInTableOrder) {
   }
   EXPECT_EQ(libraries, (std::set<std::string>{"GDI32.DLL", "KERNEL32.DLL", "USER32.DLL"}));
   for (const char* name :
-       {"SetWindowsHookExA", "CallWindowProcA", "CreateSolidBrush", "GetCurrentThreadId"}) {
+       {"SetWindowsHookExW", "CallWindowProcW", "CreateSolidBrush", "GetCurrentThreadId"}) {
     EXPECT_NE(std::find(resolver.names.begin(), resolver.names.end(), name), resolver.names.end())
+        << name;
+  }
+  // The skin subclasses Unicode windows: an A function of a window procedure or a text would
+  // pass their messages through the ANSI code page and lose every character it lacks.
+  for (const char* name :
+       {"SetWindowsHookExA", "CallWindowProcA", "DefWindowProcA", "SetWindowLongPtrA",
+        "SendMessageA", "GetWindowTextA", "DrawTextA", "GetClassNameA"}) {
+    EXPECT_EQ(std::find(resolver.names.begin(), resolver.names.end(), name), resolver.names.end())
         << name;
   }
   EXPECT_TRUE(resolver.ordinals.empty());

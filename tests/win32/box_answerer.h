@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "platform/form.h"
@@ -19,6 +20,11 @@ class BoxAnswerer {
   // Buttons to press, in order; OK once the script is used up.
   std::deque<Answer> answers;
   std::vector<Message> shown;
+  // The text and title of each box in `shown` exactly as the box holds them, in UTF-16.
+  struct Utf16Box {
+    std::u16string text, title;
+  };
+  std::vector<Utf16Box> shownUtf16;
   std::vector<std::string> Texts() const;
 
  private:

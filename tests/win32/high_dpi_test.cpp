@@ -95,7 +95,7 @@ TEST(HighDpi, TheProgramLaysItsWindowsOutScaledAt144Dpi) {
   ProgramProcess program(L"");  // ends before the setting is put back
   ASSERT_TRUE(program.started());
   HWND main = nullptr;
-  ASSERT_TRUE(Eventually([&] { return (main = program.Find("VorlanRenameMainWindow")); }));
+  ASSERT_TRUE(Eventually([&] { return (main = program.Find(L"VorlanRenameMainWindow")); }));
 
   RECT outer;
   GetWindowRect(main, &outer);
@@ -108,13 +108,13 @@ TEST(HighDpi, TheProgramLaysItsWindowsOutScaledAt144Dpi) {
     ExpectRect(PixelsIn(main, control), Expected144(entry));
   }
   HWND list = GetDlgItem(main, ControlId(Ctl::NameList));
-  EXPECT_EQ(SendMessageA(list, LVM_GETCOLUMNWIDTH, 0, 0), At144(kNameListColumnWidth));
+  EXPECT_EQ(SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0), At144(kNameListColumnWidth));
 
   DWORD_PTR unused = 0;
-  SendMessageTimeoutA(GetDlgItem(main, ControlId(Ctl::ThanksButton)), BM_CLICK, 0, 0, SMTO_NORMAL,
+  SendMessageTimeoutW(GetDlgItem(main, ControlId(Ctl::ThanksButton)), BM_CLICK, 0, 0, SMTO_NORMAL,
                       10000, &unused);
   HWND thanks = nullptr;
-  ASSERT_TRUE(Eventually([&] { return (thanks = program.Find("VorlanRenameThanksWindow")); }));
+  ASSERT_TRUE(Eventually([&] { return (thanks = program.Find(L"VorlanRenameThanksWindow")); }));
   GetWindowRect(thanks, &outer);
   EXPECT_EQ(outer.right - outer.left, At144(kThanksWindowWidth));
   EXPECT_EQ(outer.bottom - outer.top, At144(kThanksWindowHeight));

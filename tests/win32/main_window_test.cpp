@@ -5,9 +5,7 @@
 
 TEST_F(WindowTest, WindowHasItsTitleSizeBorderAndStartsOnTop) {
   HWND main = window->Handle();
-  char title[64] = {};
-  GetWindowTextA(main, title, sizeof title);
-  EXPECT_STREQ(title, "Vorlan重命名*13.0");
+  EXPECT_EQ(TextOf(main), "Vorlan重命名*13.0");
   RECT r;
   GetWindowRect(main, &r);
   EXPECT_EQ(r.right - r.left, 769);
@@ -15,16 +13,16 @@ TEST_F(WindowTest, WindowHasItsTitleSizeBorderAndStartsOnTop) {
   // Centred on the screen.
   EXPECT_NEAR(r.left, (GetSystemMetrics(SM_CXSCREEN) - 769) / 2, 1);
   EXPECT_NEAR(r.top, (GetSystemMetrics(SM_CYSCREEN) - 663) / 2, 1);
-  const LONG style = GetWindowLongA(main, GWL_STYLE);
+  const LONG style = GetWindowLongW(main, GWL_STYLE);
   EXPECT_TRUE(style & WS_SYSMENU);
   EXPECT_TRUE(style & WS_MINIMIZEBOX);
   EXPECT_FALSE(style & WS_MAXIMIZEBOX);
   EXPECT_FALSE(style & WS_THICKFRAME);
-  EXPECT_TRUE(GetWindowLongA(main, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_TRUE(GetWindowLongW(main, GWL_EXSTYLE) & WS_EX_TOPMOST);
   // Any free point of the client area drags the window.
   POINT free{760, 300};
   ClientToScreen(main, &free);
-  EXPECT_EQ(SendMessageA(main, WM_NCHITTEST, 0, MAKELPARAM(free.x, free.y)), HTCAPTION);
+  EXPECT_EQ(SendMessageW(main, WM_NCHITTEST, 0, MAKELPARAM(free.x, free.y)), HTCAPTION);
 }
 
 TEST_F(WindowTest, EveryControlStandsInItsPlaceWithItsText) {
@@ -46,16 +44,16 @@ TEST_F(WindowTest, EveryControlStandsInItsPlaceWithItsText) {
   }
   // The tab control's pages, and the page controls shown only with their page.
   HWND tab = Handle(Ctl::PageTabs);
-  ASSERT_EQ(SendMessageA(tab, TCM_GETITEMCOUNT, 0, 0), 3);
+  ASSERT_EQ(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0), 3);
   const char* pages[] = {" 删 除 ", " 替 换 ", " 添 加 "};
   for (int page = 0; page < 3; ++page) {
-    char text[32] = {};
-    TCITEMA item{};
+    wchar_t text[32] = {};
+    TCITEMW item{};
     item.mask = TCIF_TEXT;
     item.pszText = text;
-    item.cchTextMax = sizeof text;
-    SendMessageA(tab, TCM_GETITEMA, page, reinterpret_cast<LPARAM>(&item));
-    EXPECT_STREQ(text, pages[page]);
+    item.cchTextMax = static_cast<int>(std::size(text));
+    SendMessageW(tab, TCM_GETITEMW, page, reinterpret_cast<LPARAM>(&item));
+    EXPECT_EQ(NarrowText(text), pages[page]);
   }
   window->ShowPage(1);
   EXPECT_TRUE(form().Visible(Ctl::ReplaceButton));
@@ -114,15 +112,15 @@ TEST_F(WindowTest, OptionsStartInTheirDefaultState) {
 TEST_F(WindowTest, PumpingHandlesWhatWaitsOnceTheIntervalHasPassed) {
   auto waiting = [] {
     MSG msg;
-    return PeekMessageA(&msg, nullptr, WM_APP, WM_APP, PM_NOREMOVE) != 0;
+    return PeekMessageW(&msg, nullptr, WM_APP, WM_APP, PM_NOREMOVE) != 0;
   };
   form().PumpMessages();
-  ASSERT_TRUE(PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0));
+  ASSERT_TRUE(PostThreadMessageW(GetCurrentThreadId(), WM_APP, 0, 0));
   Sleep(50);
   form().PumpMessages();
   EXPECT_FALSE(waiting());
   // A burst of calls stays cheap and still leaves nothing behind once time has passed.
-  ASSERT_TRUE(PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0));
+  ASSERT_TRUE(PostThreadMessageW(GetCurrentThreadId(), WM_APP, 0, 0));
   for (int i = 0; i < 100000 && waiting(); ++i) form().PumpMessages();
   EXPECT_FALSE(waiting());
 }

@@ -22,13 +22,13 @@ class PreviewMarksWindowTest : public WindowTest {
     draw.nmcd.hdr.code = NM_CUSTOMDRAW;
     draw.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
     draw.nmcd.dwItemSpec = row;
-    LVITEMA item{};
+    LVITEMW item{};
     item.mask = LVIF_PARAM;
     item.iItem = row;
-    SendMessageA(Handle(Ctl::NameList), LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    SendMessageW(Handle(Ctl::NameList), LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
     draw.nmcd.lItemlParam = item.lParam;
     draw.clrText = CLR_DEFAULT;
-    SendMessageA(GetParent(Handle(Ctl::NameList)), WM_NOTIFY, draw.nmcd.hdr.idFrom,
+    SendMessageW(GetParent(Handle(Ctl::NameList)), WM_NOTIFY, draw.nmcd.hdr.idFrom,
                  reinterpret_cast<LPARAM>(&draw));
     return draw.clrText;
   }

@@ -15,7 +15,7 @@ using Strings = std::vector<std::string>;
 class PreviewWindowTest : public WindowTest {
  protected:
   void DropDown(Ctl combo) {
-    SendMessageA(window->Handle(), WM_COMMAND,
+    SendMessageW(window->Handle(), WM_COMMAND,
                  MAKEWPARAM(GetDlgCtrlID(Handle(combo)), CBN_DROPDOWN),
                  reinterpret_cast<LPARAM>(Handle(combo)));
     Pump();
@@ -27,24 +27,24 @@ class PreviewWindowTest : public WindowTest {
   }
   // Selects a row and clicks the list, as a click on that row does.
   void ClickRow(int row) {
-    LVITEMA state{};
+    LVITEMW state{};
     state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     state.state = row >= 0 ? LVIS_SELECTED | LVIS_FOCUSED : 0;
-    SendMessageA(Handle(Ctl::NameList), LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+    SendMessageW(Handle(Ctl::NameList), LVM_SETITEMSTATE, static_cast<WPARAM>(row),
                  reinterpret_cast<LPARAM>(&state));
     NMITEMACTIVATE click{};
     click.hdr.hwndFrom = Handle(Ctl::NameList);
     click.hdr.idFrom = GetDlgCtrlID(Handle(Ctl::NameList));
     click.hdr.code = NM_CLICK;
     click.iItem = row;
-    SendMessageA(window->Handle(), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+    SendMessageW(window->Handle(), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
     Pump();
   }
   std::string Clipboard() {
     std::string text;
     if (!OpenClipboard(window->Handle())) return "(not opened)";
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-      text = static_cast<const char*>(GlobalLock(data));
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+      text = NarrowText(static_cast<const wchar_t*>(GlobalLock(data)));
       GlobalUnlock(data);
     }
     CloseClipboard();
@@ -154,15 +154,15 @@ TEST_F(PreviewWindowTest, EventsDuringTheListingAreIgnored) {
   } cases[] = {
       {"the preview switch again",
        [&] {
-         PostMessageA(main, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(toggle), BN_CLICKED),
+         PostMessageW(main, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(toggle), BN_CLICKED),
                       reinterpret_cast<LPARAM>(toggle));
        }},
       {"a dropped file of another folder",
-       [&] { PostMessageA(main, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({dropped})), 0); }},
+       [&] { PostMessageW(main, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({dropped})), 0); }},
       {"the mouse pressed on the check box \"文件夹\"",
        [&] {
-         PostMessageA(folders, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-         PostMessageA(folders, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+         PostMessageW(folders, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+         PostMessageW(folders, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
        }},
   };
   for (const auto& c : cases) {
@@ -201,19 +201,19 @@ TEST_F(PreviewWindowTest, TypingWithTheListOpenKeepsTheTypedText) {
   for (const auto& b : boxesWithFirst) {
     SCOPED_TRACE(static_cast<int>(b.box));
     if (FindSpec(b.box)->page >= 0) window->ShowPage(FindSpec(b.box)->page);
-    SendMessageA(Handle(b.box), CB_SHOWDROPDOWN, TRUE, 0);
+    SendMessageW(Handle(b.box), CB_SHOWDROPDOWN, TRUE, 0);
     Pump();
-    HWND edit = FindWindowExA(Handle(b.box), nullptr, "Edit", nullptr);
+    HWND edit = FindWindowExW(Handle(b.box), nullptr, L"Edit", nullptr);
     ASSERT_NE(edit, nullptr);
     for (const auto& k : keys) {
       SCOPED_TRACE(k.text);
-      SendMessageA(edit, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(k.key)), 1);
+      SendMessageW(edit, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(k.key)), 1);
       Pump();
       EXPECT_EQ(form().Text(b.box), k.text);
       EXPECT_EQ(form().Selection(b.box), -1);
       EXPECT_EQ(form().Items(b.box), ExtensionListFor(k.text, b.first));
     }
-    SendMessageA(Handle(b.box), CB_SHOWDROPDOWN, FALSE, 0);
+    SendMessageW(Handle(b.box), CB_SHOWDROPDOWN, FALSE, 0);
     Pump();
     EXPECT_EQ(form().Text(b.box), ".m");
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "built_program.h"
+#include "window_texts.h"
 
 inline BOOL CALLBACK Collect(HWND window, LPARAM windows) {
   reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
@@ -47,7 +48,7 @@ class ProgramProcess {
   }
   ~ProgramProcess() {
     if (!started_) return;
-    if (HWND main = Find("VorlanRenameMainWindow")) PostMessageA(main, WM_CLOSE, 0, 0);
+    if (HWND main = Find(L"VorlanRenameMainWindow")) PostMessageW(main, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(process_.hProcess, 15000) != WAIT_OBJECT_0) {
       ADD_FAILURE() << "the program did not end when its window was closed";
       TerminateProcess(process_.hProcess, 1);
@@ -61,13 +62,11 @@ class ProgramProcess {
   bool started() const { return started_; }
   bool running() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
   // A visible top-level window of this process with that class; null when there is none.
-  HWND Find(const char* className) const {
+  HWND Find(const wchar_t* className) const {
     for (HWND window : Windows(nullptr)) {
       DWORD process = 0;
       GetWindowThreadProcessId(window, &process);
-      char name[64] = "";
-      GetClassNameA(window, name, sizeof name);
-      if (process == process_.dwProcessId && std::string(name) == className &&
+      if (process == process_.dwProcessId && ClassNameOf(window) == className &&
           IsWindowVisible(window)) {
         return window;
       }

@@ -109,17 +109,17 @@ TEST(ProgramResources, WindowClassesTakeTheModulesIcon) {
   ASSERT_NE(program, nullptr);
   struct Case {
     HINSTANCE module;
-    const char* className;
+    const wchar_t* className;
     bool programsIcon;
   } cases[] = {
-      {program, "IconCheckProgram", true},
-      {GetModuleHandleA(nullptr), "IconCheckTests", false},
+      {program, L"IconCheckProgram", true},
+      {GetModuleHandleW(nullptr), L"IconCheckTests", false},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(RegisterWindowClass(c.className, DefWindowProcA, c.module));
-    WNDCLASSEXA windowClass{};
+    ASSERT_TRUE(RegisterWindowClass(c.className, DefWindowProcW, c.module));
+    WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    ASSERT_TRUE(GetClassInfoExA(c.module, c.className, &windowClass));
+    ASSERT_TRUE(GetClassInfoExW(c.module, c.className, &windowClass));
     ASSERT_NE(windowClass.hIcon, nullptr) << c.className;
     // The blue arrow on the folder's white tag; the system's icon has no such blue there.
     const COLORREF arrow = IconPixel(windowClass.hIcon, 19, 18);

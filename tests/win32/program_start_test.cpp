@@ -23,12 +23,6 @@ std::wstring Wide(const std::string& text) {
   return WideText(text);
 }
 
-std::string TextOf(HWND window) {
-  wchar_t text[1000] = L"";
-  GetWindowTextW(window, text, 1000);
-  return NarrowText(text);
-}
-
 // A child window of `parent` whose text is `text`: the path label shows the target folder.
 bool ShowsText(HWND parent, const std::string& text) {
   for (HWND window : Windows(parent)) {
@@ -38,8 +32,8 @@ bool ShowsText(HWND parent, const std::string& text) {
 }
 
 int RowCount(HWND main) {
-  HWND list = FindWindowExA(main, nullptr, WC_LISTVIEWA, nullptr);
-  return list ? int(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)) : -1;
+  HWND list = FindWindowExW(main, nullptr, WC_LISTVIEWW, nullptr);
+  return list ? int(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)) : -1;
 }
 
 class ProgramStartTest : public ::testing::Test {
@@ -76,10 +70,10 @@ TEST_F(ProgramStartTest, AFileArgumentListsItsFolderAndAFolderArgumentThatFolder
     ProgramProcess program(c.argument);
     ASSERT_TRUE(program.started());
     HWND main = nullptr;
-    ASSERT_TRUE(Eventually([&] { return (main = program.Find("VorlanRenameMainWindow")); }));
+    ASSERT_TRUE(Eventually([&] { return (main = program.Find(L"VorlanRenameMainWindow")); }));
     EXPECT_TRUE(Eventually([&] { return ShowsText(main, c.listed) && RowCount(main) == c.rows; }))
         << c.listed << " rows: " << RowCount(main);
-    EXPECT_EQ(program.Find("#32770"), nullptr);
+    EXPECT_EQ(program.Find(L"#32770"), nullptr);
   }
   EXPECT_EQ(folder.LostOrChanged(), "");
 }
@@ -88,13 +82,13 @@ TEST_F(ProgramStartTest, UnusablePathGetsTheBoxAndTheWindowStartsEmpty) {
   ProgramProcess program(L"\"" + Wide(folder.path()) + L"没有这个.txt\"");
   ASSERT_TRUE(program.started());
   HWND box = nullptr;
-  ASSERT_TRUE(Eventually([&] { return (box = program.Find("#32770")); }));
+  ASSERT_TRUE(Eventually([&] { return (box = program.Find(L"#32770")); }));
   EXPECT_EQ(TextOf(box), messages::StartPathMissing().title);
   EXPECT_EQ(TextOf(GetDlgItem(box, 0xFFFF)), messages::StartPathMissing().text);
-  HWND main = program.Find("VorlanRenameMainWindow");
+  HWND main = program.Find(L"VorlanRenameMainWindow");
   ASSERT_NE(main, nullptr);
-  PostMessageA(box, WM_COMMAND, IDOK, 0);
-  ASSERT_TRUE(Eventually([&] { return !program.Find("#32770"); }));
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(Eventually([&] { return !program.Find(L"#32770"); }));
   EXPECT_TRUE(program.running());
   EXPECT_TRUE(IsWindowVisible(main));
   EXPECT_EQ(RowCount(main), 0);

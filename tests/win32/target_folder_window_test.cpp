@@ -20,10 +20,8 @@ struct BrowseDriver {
   static inline int ticks = 0;
 
   static BOOL CALLBACK FindTreeDialog(HWND window, LPARAM result) {
-    char name[32] = {};
-    GetClassNameA(window, name, sizeof name);
-    if (std::string(name) != "#32770" || !IsWindowVisible(window) ||
-        !FindWindowExA(window, nullptr, "SysTreeView32", nullptr)) {
+    if (ClassNameOf(window) != L"#32770" || !IsWindowVisible(window) ||
+        !FindWindowExW(window, nullptr, L"SysTreeView32", nullptr)) {
       return TRUE;
     }
     *reinterpret_cast<HWND*>(result) = window;
@@ -36,26 +34,27 @@ struct BrowseDriver {
     return found;
   }
   static std::string SelectedText(HWND dialog) {
-    HWND tree = FindWindowExA(dialog, nullptr, "SysTreeView32", nullptr);
-    auto item = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
-    char text[MAX_PATH] = {};
-    TVITEMA info{};
+    HWND tree = FindWindowExW(dialog, nullptr, L"SysTreeView32", nullptr);
+    auto item = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    wchar_t text[MAX_PATH] = {};
+    TVITEMW info{};
     info.mask = TVIF_TEXT;
     info.hItem = item;
     info.pszText = text;
-    info.cchTextMax = sizeof text;
-    if (!item || !SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&info))) return {};
-    return text;
+    info.cchTextMax = static_cast<int>(std::size(text));
+    if (!item || !SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&info))) return {};
+    return NarrowText(text);
   }
   static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
     HWND dialog = Dialog();
     if (!dialog) return;
     if (chosen.empty() || ++ticks > 200) {
-      PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+      PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
       return;
     }
-    SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(chosen.c_str()));
-    if (SelectedText(dialog) == leaf) PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    const std::wstring path = WideText(chosen);
+    SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(path.c_str()));
+    if (SelectedText(dialog) == leaf) PostMessageW(dialog, WM_COMMAND, IDOK, 0);
   }
 };
 
@@ -128,7 +127,7 @@ TEST_F(TargetFolderWindowTest, ClearInputsAndTopMost) {
   EXPECT_EQ(form().Text(Ctl::AddAfterExtensionEdit), "文字");
 
   Click(Ctl::TopMostCheck);
-  EXPECT_FALSE(GetWindowLongA(window->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_FALSE(GetWindowLongW(window->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
   Click(Ctl::TopMostCheck);
-  EXPECT_TRUE(GetWindowLongA(window->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_TRUE(GetWindowLongW(window->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
 }

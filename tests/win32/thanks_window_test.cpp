@@ -1,19 +1,14 @@
 // "感谢有你": opened by the picture button of the main window, not modal, and closed again.
 #include "app/thanks_window_win32.h"
 #include "window_fixture.h"
+#include "window_texts.h"
 
 using Strings = std::vector<std::string>;
 
 namespace {
 
 HWND FindThanksWindow() {
-  return FindWindowA(nullptr, kThanksWindowTitle);
-}
-
-std::string TextOf(HWND window) {
-  char text[256] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
+  return FindTopLevel(kThanksWindowTitle);
 }
 
 RECT PlaceIn(HWND parent, HWND child) {
@@ -34,11 +29,11 @@ TEST(ThanksWindow, HasItsTitleSizeBorderPicturesAndButtons) {
   GetWindowRect(thanks, &outer);
   EXPECT_EQ(outer.right - outer.left, 525);
   EXPECT_EQ(outer.bottom - outer.top, 333);
-  const LONG_PTR style = GetWindowLongPtrA(thanks, GWL_STYLE);
+  const LONG_PTR style = GetWindowLongPtrW(thanks, GWL_STYLE);
   EXPECT_TRUE(style & WS_SYSMENU);
   EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
-  EXPECT_TRUE(GetWindowLongPtrA(thanks, GWL_EXSTYLE) & WS_EX_APPWINDOW);
-  EXPECT_FALSE(GetWindowLongPtrA(thanks, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_TRUE(GetWindowLongPtrW(thanks, GWL_EXSTYLE) & WS_EX_APPWINDOW);
+  EXPECT_FALSE(GetWindowLongPtrW(thanks, GWL_EXSTYLE) & WS_EX_TOPMOST);
 
   const RECT pictures[] = {
       {8, 8, 208, 208}, {278, 8, 478, 208}, {66, 213, 141, 253}, {343, 212, 418, 252}};
@@ -47,7 +42,7 @@ TEST(ThanksWindow, HasItsTitleSizeBorderPicturesAndButtons) {
     ASSERT_NE(box, nullptr) << i;
     const RECT place = PlaceIn(thanks, box);
     EXPECT_TRUE(EqualRect(&place, &pictures[i])) << i;
-    EXPECT_NE(SendMessageA(box, STM_GETIMAGE, IMAGE_BITMAP, 0), 0) << i;
+    EXPECT_NE(SendMessageW(box, STM_GETIMAGE, IMAGE_BITMAP, 0), 0) << i;
   }
   HWND release = GetDlgItem(thanks, kThanksWebButton);
   EXPECT_EQ(TextOf(release), "去Merrow加热心值");
@@ -57,10 +52,10 @@ TEST(ThanksWindow, HasItsTitleSizeBorderPicturesAndButtons) {
   EXPECT_EQ(TextOf(GetDlgItem(thanks, kThanksCloseButton)), "关闭此页");
 
   // The page opens in the browser and the window stays.
-  SendMessageA(release, BM_CLICK, 0, 0);
+  SendMessageW(release, BM_CLICK, 0, 0);
   EXPECT_EQ(opened, (Strings{kReleasePageAddress}));
   EXPECT_TRUE(IsWindow(thanks));
-  SendMessageA(GetDlgItem(thanks, kThanksCloseButton), BM_CLICK, 0, 0);
+  SendMessageW(GetDlgItem(thanks, kThanksCloseButton), BM_CLICK, 0, 0);
   EXPECT_FALSE(IsWindow(thanks));
 }
 
@@ -70,7 +65,7 @@ TEST(ThanksWindow, TheClientAreaMovesTheWindowLikeItsTitleBar) {
   GetWindowRect(thanks, &outer);
   // A free point between the pictures, and a point on a button.
   const POINT free{outer.left + 250, outer.top + 150};
-  EXPECT_EQ(SendMessageA(thanks, WM_NCHITTEST, 0, MAKELPARAM(free.x, free.y)), HTCAPTION);
+  EXPECT_EQ(SendMessageW(thanks, WM_NCHITTEST, 0, MAKELPARAM(free.x, free.y)), HTCAPTION);
   DestroyWindow(thanks);
 }
 
@@ -87,7 +82,7 @@ TEST_F(WindowTest, ThePictureButtonOpensTheThanksWindowBesideAUsableMainWindow) 
   UseFolder();
   Click(Ctl::PreviewToggleButton);
   EXPECT_EQ(Column(0), (Strings{"a.txt"}));
-  SendMessageA(GetDlgItem(thanks, kThanksCloseButton), BM_CLICK, 0, 0);
+  SendMessageW(GetDlgItem(thanks, kThanksCloseButton), BM_CLICK, 0, 0);
   Pump();
   EXPECT_FALSE(IsWindow(thanks));
   EXPECT_EQ(form().Text(Ctl::AddAtFrontEdit), "前缀");

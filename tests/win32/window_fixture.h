@@ -19,6 +19,7 @@
 #include "pipeline/window_state.h"
 #include "platform/win32/win32_file_system.h"
 #include "temp_folder.h"
+#include "window_texts.h"
 
 // A drop handle as the shell builds it: the paths in UTF-16, each ended by a zero, and one more
 // zero. The first form takes the program's GB18030 paths.
@@ -34,7 +35,8 @@ class WindowTest : public ::testing::Test {
   Form& form() { return window->form(); }
   // Brings the control's tab page to the front, then clicks it (BM_CLICK).
   void Click(Ctl name);
-  // Sets an edit box's or label's text (no notification, as a program would).
+  // Sets an edit box's or label's text (no notification, as a program would); `text` is in the
+  // program's bytes and reaches the control as UTF-16, as typed text does.
   void SetText(Ctl name, const std::string& text);
   // Types into an editable combo box: sets the text and announces the change.
   void Type(Ctl combo, const std::string& text);

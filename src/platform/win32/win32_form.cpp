@@ -3,23 +3,40 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "platform/win32/dpi_win32.h"
+#include "platform/win32/wide_text_win32.h"
 
 namespace {
 
+// Every text crosses to the window as UTF-16 and comes back as the program's GB18030 bytes, so
+// a typed "・" or emoji reaches the handlers whole on any system code page.
 std::string WindowText(HWND window) {
-  int length = GetWindowTextLengthA(window);
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  length = GetWindowTextA(window, text.data(), length + 1);
-  text.resize(static_cast<size_t>(length));
-  return text;
+  int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  length = GetWindowTextW(window, text.data(), length + 1);
+  text.resize(static_cast<size_t>(std::max(length, 0)));
+  return NarrowText(text);
 }
 
-std::string ClassOf(HWND window) {
-  char name[64] = {};
-  GetClassNameA(window, name, sizeof name);
+// Entry `index` of a combo box's list.
+std::string ComboItem(HWND combo, int index) {
+  const auto length = SendMessageW(combo, CB_GETLBTEXTLEN, index, 0);
+  if (length == CB_ERR) return {};
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  const auto copied =
+      SendMessageW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+  text.resize(copied == CB_ERR ? 0 : static_cast<size_t>(copied));
+  return NarrowText(text);
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, static_cast<int>(std::size(name)));
   return name;
 }
 
@@ -55,21 +72,15 @@ HWND Win32Form::Handle(Ctl control) const {
 }
 
 bool Win32Form::IsCombo(Ctl control) const {
-  return control != Ctl::MainWindow && ClassOf(Handle(control)) == "ComboBox";
+  return control != Ctl::MainWindow && ClassOf(Handle(control)) == L"ComboBox";
 }
 
 std::string Win32Form::Text(Ctl control) const {
   HWND window = Handle(control);
   if (IsCombo(control)) {
     // While a chosen entry is being announced the edit field still shows the old text.
-    int selection = static_cast<int>(SendMessageA(window, CB_GETCURSEL, 0, 0));
-    if (selection >= 0) {
-      int length = static_cast<int>(SendMessageA(window, CB_GETLBTEXTLEN, selection, 0));
-      std::string text(static_cast<size_t>(length) + 1, '\0');
-      SendMessageA(window, CB_GETLBTEXT, selection, reinterpret_cast<LPARAM>(text.data()));
-      text.resize(static_cast<size_t>(length));
-      return text;
-    }
+    int selection = static_cast<int>(SendMessageW(window, CB_GETCURSEL, 0, 0));
+    if (selection >= 0) return ComboItem(window, selection);
   }
   return WindowText(window);
 }
@@ -79,54 +90,48 @@ std::string Win32Form::TypedText(Ctl control) const {
 }
 
 void Win32Form::SetText(Ctl control, const std::string& text) {
-  SetWindowTextA(Handle(control), text.c_str());
+  SetWindowTextW(Handle(control), WideText(text).c_str());
 }
 
 bool Win32Form::Checked(Ctl control) const {
-  return SendMessageA(Handle(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  return SendMessageW(Handle(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void Win32Form::SetChecked(Ctl control, bool checked) {
-  SendMessageA(Handle(control), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  SendMessageW(Handle(control), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 std::vector<std::string> Win32Form::Items(Ctl control) const {
   HWND window = Handle(control);
   std::vector<std::string> items;
-  int count = static_cast<int>(SendMessageA(window, CB_GETCOUNT, 0, 0));
-  for (int i = 0; i < count; ++i) {
-    int length = static_cast<int>(SendMessageA(window, CB_GETLBTEXTLEN, i, 0));
-    std::string item(static_cast<size_t>(length) + 1, '\0');
-    SendMessageA(window, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
-    item.resize(static_cast<size_t>(length));
-    items.push_back(std::move(item));
-  }
+  int count = static_cast<int>(SendMessageW(window, CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) items.push_back(ComboItem(window, i));
   return items;
 }
 
 void Win32Form::SetItems(Ctl control, const std::vector<std::string>& items) {
   HWND window = Handle(control);
-  SendMessageA(window, CB_RESETCONTENT, 0, 0);
+  SendMessageW(window, CB_RESETCONTENT, 0, 0);
   for (const auto& item : items) {
-    SendMessageA(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    SendMessageW(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideText(item).c_str()));
   }
 }
 
 int Win32Form::Selection(Ctl control) const {
-  return static_cast<int>(SendMessageA(Handle(control), CB_GETCURSEL, 0, 0));
+  return static_cast<int>(SendMessageW(Handle(control), CB_GETCURSEL, 0, 0));
 }
 
 void Win32Form::SetSelection(Ctl control, int index) {
-  SendMessageA(Handle(control), CB_SETCURSEL, index, 0);
+  SendMessageW(Handle(control), CB_SETCURSEL, index, 0);
 }
 
 void Win32Form::SetCaretToEnd(Ctl control) {
   HWND window = Handle(control);
-  int length = GetWindowTextLengthA(window);
+  int length = GetWindowTextLengthW(window);
   if (IsCombo(control)) {
-    SendMessageA(window, CB_SETEDITSEL, 0, MAKELPARAM(length, length));
+    SendMessageW(window, CB_SETEDITSEL, 0, MAKELPARAM(length, length));
   } else {
-    SendMessageA(window, EM_SETSEL, length, length);
+    SendMessageW(window, EM_SETSEL, length, length);
   }
 }
 
@@ -179,7 +184,7 @@ void Win32Form::Move(Ctl control, const Rect& place) {
 }
 
 bool Win32Form::Visible(Ctl control) const {
-  return (GetWindowLongA(Handle(control), GWL_STYLE) & WS_VISIBLE) != 0;
+  return (GetWindowLongW(Handle(control), GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 void Win32Form::SetVisible(Ctl control, bool visible) {
@@ -187,7 +192,7 @@ void Win32Form::SetVisible(Ctl control, bool visible) {
 }
 
 bool Win32Form::TopMost() const {
-  return (GetWindowLongA(main_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  return (GetWindowLongW(main_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
 void Win32Form::SetTopMost(bool on) {
@@ -244,33 +249,37 @@ void Win32Form::SetListRedraw(bool on) {
 Answer Win32Form::Show(const Message& message) {
   UINT style = message.buttons == Buttons::OkCancel ? MB_OKCANCEL : MB_OK;
   if (message.icon == Icon::Information) style |= MB_ICONINFORMATION;
-  int pressed = MessageBoxA(main_, message.text.c_str(), message.title.c_str(), style);
+  int pressed =
+      MessageBoxW(main_, WideText(message.text).c_str(), WideText(message.title).c_str(), style);
   return pressed == IDOK ? Answer::Ok : Answer::Cancel;
 }
 
 std::optional<std::string> Win32Form::BrowseForFolder(const std::string& title) {
-  BROWSEINFOA info{};
+  const std::wstring prompt = WideText(title);
+  BROWSEINFOW info{};
   HWND active = GetActiveWindow();
   info.hwndOwner = active ? active : main_;
-  info.lpszTitle = title.c_str();
+  info.lpszTitle = prompt.c_str();
   info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_EDITBOX;
-  LPITEMIDLIST chosen = SHBrowseForFolderA(&info);
+  LPITEMIDLIST chosen = SHBrowseForFolderW(&info);
   if (!chosen) return std::nullopt;
-  char path[MAX_PATH * 2] = {};
-  BOOL ok = SHGetPathFromIDListA(chosen, path);
+  wchar_t path[MAX_PATH] = {};
+  BOOL ok = SHGetPathFromIDListW(chosen, path);
   CoTaskMemFree(chosen);
-  if (!ok || path[0] == '\0') return std::nullopt;
-  return std::string(path);
+  if (!ok || path[0] == L'\0') return std::nullopt;
+  return NarrowText(path);
 }
 
 void Win32Form::SetClipboardText(const std::string& text) {
   if (!OpenClipboard(main_)) return;
   EmptyClipboard();
-  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
-    char* bytes = static_cast<char*>(GlobalLock(memory));
-    memcpy(bytes, text.c_str(), text.size() + 1);
+  // As UTF-16, which every program reads whole whatever the system's code page.
+  const std::wstring wide = WideText(text);
+  const size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+    memcpy(GlobalLock(memory), wide.c_str(), bytes);
     GlobalUnlock(memory);
-    if (!SetClipboardData(CF_TEXT, memory)) GlobalFree(memory);
+    if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
   }
   CloseClipboard();
 }
@@ -287,7 +296,7 @@ void Win32Form::PumpMessages() {
   if (now - lastPump_ < kPumpInterval) return;
   lastPump_ = now;
   MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_QUIT) {
       PostQuitMessage(static_cast<int>(msg.wParam));  // leave it for the main loop
       return;
@@ -299,7 +308,7 @@ void Win32Form::PumpMessages() {
       continue;
     }
     TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    DispatchMessageW(&msg);
   }
 }
 
