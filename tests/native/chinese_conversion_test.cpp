@@ -65,7 +65,7 @@ TEST(ChineseConversionRule, ConvertsTheWholeNameOrDeclinesWhenNothingChanges) {
       {kToSimplified, "\x82\x94.txt", false, "\x81\x39\xF6\x30.txt"},
       {kToTraditional, "\x81\x39\xF6\x30.txt", false, "\x82\x94.txt"},
       {kToSimplified, "\x82\x5C\\\x82\x5C", false, "\x95\x32\xB5\x31\\\x95\x32\xB5\x31"},
-      {kToTraditional, "a\x95\x32\xB5\x31b", false, "a\x82\x5Cb"},
+      {kToTraditional, "a\x95\x32\xB5\x31.txt", false, "a\x82\x5C.txt"},
       {kToSimplified, "\x81\x39\xFA\x35電腦", true, "\x81\x39\xF4\x36电脑"},
       {kToSimplified, "\x81\x39\xF9\x38", false, "\x98\x39\xA0\x36"},
       {kToSimplified, kEmoji + "電腦課" + kMiddleDot + kHan + ".mp4", false,
