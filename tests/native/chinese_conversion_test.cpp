@@ -137,6 +137,7 @@ TEST(ChineseConversionLayout, SameCharactersInPlaceWhateverTheirLength) {
       {"電", "電電", false},
       {"a電", "a\x81\x30", false},  // no character
       {"a電", "a\x81\x7F", false},
+      {"a\x81\x7F", "a\x81\x7F", true},  // not a character, but kept as it was
       {"a電", "aa", false},
       {"ab", "a電", false},
   };

@@ -84,7 +84,8 @@ bool KeepsCharacterLayout(std::string_view original, std::string_view converted)
     const size_t convertedLength = CharLength(converted, j);
     if ((length == 1) != (convertedLength == 1)) return false;
     if (length == 1 && original[i] != converted[j]) return false;
-    if (length > 1 && !IsWholeCharacter(converted, j, convertedLength)) return false;
+    const bool kept = original.substr(i, length) == converted.substr(j, convertedLength);
+    if (length > 1 && !kept && !IsWholeCharacter(converted, j, convertedLength)) return false;
   }
   return i == original.size() && j == converted.size();
 }

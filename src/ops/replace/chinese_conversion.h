@@ -15,8 +15,8 @@ enum class ConversionDirection { ToSimplified, ToTraditional };
 std::string ConvertWithTable(std::string_view text, ConversionDirection direction);
 
 // Whether `converted` has the character layout of `original`: as many characters, the same
-// one-byte characters in the same order, and a whole multi-byte character wherever `original`
-// has one.
+// one-byte characters in the same order, and wherever `original` has a multi-byte character,
+// that character or another whole one.
 bool KeepsCharacterLayout(std::string_view original, std::string_view converted);
 
 // Converts with the platform's mapping when it truly converts, with our table otherwise.
