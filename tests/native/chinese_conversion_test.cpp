@@ -90,6 +90,10 @@ TEST(ChineseConversionRule, ATrailByteNeverStartsACharacterOfItsOwn) {
   const std::string across = "\x81\x30\x81\x39\xFA\x35\x81\x30";
   EXPECT_EQ(ConvertWithTable(across, kToSimplified), across);
   EXPECT_EQ(ConvertWithTable("\x81\x39\xFA", kToSimplified), "\x81\x39\xFA");
+  // After such a broken sequence, 倲 (82 94) keeps its place rather than becoming 㑈
+  // (81 39 F6 30), whose first two bytes would complete the sequence; 電 still converts.
+  EXPECT_EQ(ConvertWithTable("\x94\x39\x82\x94", kToSimplified), "\x94\x39\x82\x94");
+  EXPECT_EQ(ConvertWithTable("\x94\x39電", kToSimplified), "\x94\x39电");
 }
 
 TEST(ChineseConversionTable, EveryPairIsOneWholeCharacterForAnother) {

@@ -61,16 +61,21 @@ std::string ConvertWithTable(std::string_view text, ConversionDirection directio
   const std::span<const CharPair> pairs = PairsFor(direction);
   std::string converted;
   converted.reserve(text.size());
+  bool afterCutShort = false;  // after a four-byte sequence cut short ([81-FE][30-39])
   for (size_t i = 0; i < text.size();) {
     const size_t length = CharLength(text, i);
     const uint32_t code = length == 1 ? 0 : CodeAt(text, i, length);
     auto found = std::lower_bound(pairs.begin(), pairs.end(), code,
                                   [](const CharPair& pair, uint32_t c) { return pair.from < c; });
-    if (length > 1 && found != pairs.end() && found->from == code) {
+    // A four-byte counterpart there would join the broken sequence before it into one
+    // character and shift every character after it.
+    if (length > 1 && found != pairs.end() && found->from == code &&
+        !(afterCutShort && found->to > 0xFFFF)) {
       AppendCode(converted, found->to);
     } else {
       converted.append(text.substr(i, length));
     }
+    afterCutShort = length == 2 && IsFourByteDigit(text[i + 1]);
     i += length;
   }
   return converted;
