@@ -18,14 +18,27 @@
     }                                                                                       \
   } while (0)
 
-// The text without a last lead byte that has lost its trail byte.
+// The text without a last character cut short: a lead byte that has lost its trail byte, or
+// the start of a four-byte character ([81-FE][30-39], with or without its third byte).
 inline std::string Whole(std::string text) {
-  size_t i = 0;
-  while (i < text.size()) i += CharLength(text, i);
-  size_t last = 0;
-  for (size_t k = 0; k < text.size(); k += CharLength(text, k)) last = k;
-  if (!text.empty() && IsLeadByte(text[last]) && CharLength(text, last) == 1) text.pop_back();
-  return text;
+  for (;;) {
+    size_t last = 0;
+    for (size_t k = 0; k < text.size(); k += CharLength(text, k)) last = k;
+    if (text.empty() || !IsLeadByte(text[last])) return text;
+    const size_t length = CharLength(text, last);
+    if (length != 1 && !(length == 2 && IsFourByteDigit(text[last + 1]))) return text;
+    text.erase(last);
+  }
+}
+
+// Whether `length` bytes from the boundary `at` end inside a four-byte character.
+inline bool EndsInsideFourByteCharacter(const std::string& text, size_t at, size_t length) {
+  size_t i = at, step = 0;
+  while (i < at + length) {
+    step = CharLength(text, i);
+    i += step;
+  }
+  return i > at + length && step == 4;
 }
 
 inline std::string TakeText(FuzzedDataProvider& data, size_t maxLength = 40) {

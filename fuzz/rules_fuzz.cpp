@@ -142,9 +142,10 @@ std::string RunRule(int which, FuzzedDataProvider& data, const Inputs& in) {
         FUZZ_CHECK(r.size() > item.name.size() && r.size() <= item.name.size() + 2);
         std::string unpadded = r;
         const size_t zeros = r.size() - item.name.size();
-        const size_t at = r.find(std::string(zeros, '0'));
-        FUZZ_CHECK(at != std::string::npos);
-        FUZZ_CHECK(unpadded.erase(at, zeros) == item.name);
+        // The first zeros at a character boundary: a four-byte character holds digit bytes.
+        const int at = FindText(r, std::string(zeros, '0'));
+        FUZZ_CHECK(at != -1);
+        FUZZ_CHECK(unpadded.erase(static_cast<size_t>(at - 1), zeros) == item.name);
       }
       return r;
     }

@@ -1,6 +1,7 @@
-// The text primitives and name splitting: matches lie on character boundaries and really
-// match, the reverse search finds the last of them, replacing 0 times or with the sought text
-// itself changes nothing, and the cuts stay inside the text.
+// The text primitives and name splitting: matches lie on character boundaries, really match
+// and never end inside a four-byte character, the reverse search finds the last of them,
+// replacing 0 times or with the sought text itself changes nothing, and the cuts stay inside
+// the text.
 #include <string>
 
 #include "fuzz_support.h"
@@ -23,14 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     for (int p : {first, last}) {
       FUZZ_CHECK(IsBoundary(text, static_cast<size_t>(p - 1)));
       FUZZ_CHECK(text.compare(static_cast<size_t>(p - 1), sought.size(), sought) == 0);
+      FUZZ_CHECK(!EndsInsideFourByteCharacter(text, static_cast<size_t>(p - 1), sought.size()));
     }
     FUZZ_CHECK(FindTextIgnoreCase(text, sought) != -1);
     FUZZ_CHECK(FindTextIgnoreCase(text, sought) <= first);
   }
   if (!sought.empty() && first != -1) {
-    // Nothing matches at a boundary before the first match.
+    // Nothing matches at a boundary before the first match (bytes that end inside a four-byte
+    // character are no match).
     for (size_t i = 0; i + 1 < static_cast<size_t>(first); i += CharLength(text, i)) {
-      FUZZ_CHECK(text.compare(i, sought.size(), sought) != 0);
+      FUZZ_CHECK(text.compare(i, sought.size(), sought) != 0 ||
+                 EndsInsideFourByteCharacter(text, i, sought.size()));
     }
   }
 

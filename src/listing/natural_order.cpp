@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "text/text.h"
+
 namespace {
 
 // "加1个蛋蛋" and "加2个蛋蛋" in code page 936: appended to a padded key, so that a padded
@@ -24,7 +26,9 @@ bool IsDigitAt(const std::string& text, size_t index) {
 
 std::string NaturalKey(const std::string& name, size_t count) {
   size_t p = 0;
-  while (p < 7 && p < name.size() && !IsDigitAt(name, p)) ++p;
+  // Character by character: the second and fourth bytes of a four-byte character are digit
+  // bytes but no digits.
+  while (p < 7 && p < name.size() && !IsDigitAt(name, p)) p += CharLength(name, p);
   if (p >= 7 || p >= name.size()) return name;
   int digits = !IsDigitAt(name, p + 1) ? 1 : !IsDigitAt(name, p + 2) ? 2 : 3;
   int zeros = (count < 100 ? 2 : 3) - digits;

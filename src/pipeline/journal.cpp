@@ -26,7 +26,7 @@ std::vector<std::string> Fields(const std::string& line) {
 }
 
 bool IsFolder(const std::string& folder) {
-  return folder.size() > 1 && folder.back() == '\\' &&
+  return folder.size() > 1 && EndsWithBackslash(folder) &&
          folder.find_first_of("\r\n") == std::string::npos;
 }
 

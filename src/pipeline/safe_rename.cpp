@@ -38,7 +38,7 @@ bool IsPlainName(std::string_view name) {
   if (name.find_first_not_of(". ") == std::string_view::npos) return false;
   static constexpr std::string_view kForbidden = "\\/<>:\"|?*";
   for (size_t i = 0; i < name.size(); i += CharLength(name, i)) {
-    if (CharLength(name, i) == 2) continue;
+    if (CharLength(name, i) != 1) continue;
     auto c = static_cast<unsigned char>(name[i]);
     if (c < 0x20 || kForbidden.find(static_cast<char>(c)) != std::string_view::npos) return false;
   }

@@ -4,13 +4,26 @@
 
 namespace {
 
+// Whether `length` bytes from the character boundary `at` end inside a four-byte character. A
+// two-byte character may still be matched by its lead byte alone, as code page 936 texts were.
+bool EndsInsideFourByteCharacter(std::string_view text, size_t at, size_t length) {
+  const size_t end = at + length;
+  size_t i = at, step = 0;
+  while (i < end) {
+    step = CharLength(text, i);
+    i += step;
+  }
+  return i > end && step == 4;
+}
+
+// Whether `sought` matches at the character boundary `at` without cutting a four-byte character.
 bool MatchesAt(std::string_view text, size_t at, std::string_view sought, bool ignoreCase) {
   if (text.size() - at < sought.size()) return false;
   for (size_t k = 0; k < sought.size(); ++k) {
     char a = text[at + k], b = sought[k];
     if (ignoreCase ? FoldAscii(a) != FoldAscii(b) : a != b) return false;
   }
-  return true;
+  return !EndsInsideFourByteCharacter(text, at, sought.size());
 }
 
 // Scans character boundaries; returns the first (or last) match position, or -1.
@@ -58,8 +71,14 @@ std::string ReplaceText(std::string_view text, std::string_view sought,
   if (text.empty() || sought.empty() || count == 0) return std::string(text);
   if (start < 1) start = 1;
   if (static_cast<size_t>(start) > text.size()) return std::string(text);
-  std::string out(text.substr(0, start - 1));
-  size_t i = start - 1;
+  // A start inside a four-byte character moves to the end of that character.
+  size_t i = 0, step = 0;
+  while (i < static_cast<size_t>(start - 1)) {
+    step = CharLength(text, i);
+    i += step;
+  }
+  if (step != 4) i = start - 1;
+  std::string out(text.substr(0, i));
   while (i < text.size()) {
     if (count == 0) break;
     if (MatchesAt(text, i, sought, false)) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "four_byte_characters.h"
 #include "handlers/add_page.h"
 #include "pipeline/messages.h"
 #include "pipeline_fixture.h"
@@ -28,6 +29,11 @@ TEST(AddAfterNumberRule, InsertsAfterTheNumberReadFromFiveBytes) {
       {"１２abc.txt", ""},  // reads as 12, but the name holds no "12"
       {"-3 x", "-3- x"},
       {"", ""},
+      // Four-byte characters: their digit bytes are no digits; the five bytes still count.
+      {"12" + kEmoji + ".txt", "12-" + kEmoji + ".txt"},
+      {kYen + ".txt", ""},
+      {kHan + "0a", kHan + "0-a"},  // no leading number reads as 0, found at byte 5
+      {kHan + "a0", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(AddAfterNumber(c.name, "-"), c.result) << c.name;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "four_byte_characters.h"
 #include "pipeline/messages.h"
 #include "text_ops_fixture.h"
 
@@ -29,6 +30,12 @@ TEST(AddAtMarkerRule, InsertsBeforeOrAfterTheChosenOccurrence) {
       {"\x80開_a", "_", "X", kFirst, kAfter, "\x80開_Xa"},  // "€" is one byte
       {"中文", "形", "X", kFirst, kBefore, ""},             // 形 only across the two characters
       {"a-b", "-", "_", Occurrence::None, kBefore, ""},
+      // Four-byte characters: bytes 3 to 6 of two emoji spell a third character.
+      {kEmoji + kEmoji, "\xFC\x36\x94\x39", "X", kFirst, kBefore, ""},
+      {kEmoji + kEmoji, "\xFC\x36\x94\x39", "X", kLast, kAfter, ""},
+      {kMiddleDot + "a" + kMiddleDot, kMiddleDot, "-", kLast, kAfter,
+       kMiddleDot + "a" + kMiddleDot + "-"},
+      {kHan + "1" + kGuk, "1", "_", kFirst, kBefore, kHan + "_1" + kGuk},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(AddAtMarker(c.part, {c.marker, c.text, c.occurrence, c.after}), c.expected)

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "four_byte_characters.h"
 #include "handlers/replace_page.h"
 #include "ops/replace/chinese_table.h"
 #include "pipeline/messages.h"
 #include "pipeline_fixture.h"
+#include "text/gb18030.h"
+#include "text/text.h"
 
 using Strings = std::vector<std::string>;
 
@@ -14,8 +17,12 @@ namespace {
 constexpr auto kToSimplified = ConversionDirection::ToSimplified;
 constexpr auto kToTraditional = ConversionDirection::ToTraditional;
 
-std::string Char(uint16_t code) {
-  return {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+// The character of a table code: its GB18030 bytes, big-endian.
+std::string Char(uint32_t code) {
+  std::string bytes;
+  for (int shift = code > 0xFFFF ? 24 : 8; shift >= 0; shift -= 8)
+    bytes += static_cast<char>(code >> shift & 0xFF);
+  return bytes;
 }
 
 RenameItem Item(const std::string& name, bool folder = false) {
@@ -52,6 +59,18 @@ TEST(ChineseConversionRule, ConvertsTheWholeNameOrDeclinesWhenNothingChanges) {
       {kToSimplified, "\x80電腦.txt", false, "\x80电脑.txt"},
       {kToTraditional, "\x80电脑.txt", false, "\x80電腦.txt"},
       {kToTraditional, "\xFF电脑", false, "\xFF電腦"},
+      // Characters outside code page 936 convert too, and a counterpart may be two bytes
+      // longer or shorter: 倲 (82 94) and 㑈 (81 39 F6 30), 俓 (82 5C) and 𠇹 (95 32 B5 31),
+      // 㑶 (81 39 FA 35) and 㐹 (81 39 F4 36), 㑮 (81 39 F9 38) and 𫝈 (98 39 A0 36).
+      {kToSimplified, "\x82\x94.txt", false, "\x81\x39\xF6\x30.txt"},
+      {kToTraditional, "\x81\x39\xF6\x30.txt", false, "\x82\x94.txt"},
+      {kToSimplified, "\x82\x5C\\\x82\x5C", false, "\x95\x32\xB5\x31\\\x95\x32\xB5\x31"},
+      {kToTraditional, "a\x95\x32\xB5\x31.txt", false, "a\x82\x5C.txt"},
+      {kToSimplified, "\x81\x39\xFA\x35電腦", true, "\x81\x39\xF4\x36电脑"},
+      {kToSimplified, "\x81\x39\xF9\x38", false, "\x98\x39\xA0\x36"},
+      {kToSimplified, kEmoji + "電腦課" + kMiddleDot + kHan + ".mp4", false,
+       kEmoji + "电脑课" + kMiddleDot + kHan + ".mp4"},
+      {kToTraditional, kEmoji + kHan + kYen + ".txt", false, ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Convert(c.name, c.direction, c.folder), c.expected) << c.name;
@@ -66,26 +85,69 @@ TEST(ChineseConversionRule, ATrailByteNeverStartsACharacterOfItsOwn) {
   EXPECT_EQ(ConvertWithTable("腦X", kToSimplified), "脑X");
   // A lead byte with nothing after it is left as it is.
   EXPECT_EQ(ConvertWithTable("電\xeb", kToSimplified), "电\xeb");
+  // Bytes 3 to 6 of two four-byte characters spell 㑶 (81 39 FA 35), which has a simplified
+  // form; a four-byte sequence cut short reads as two-byte characters.
+  const std::string across = "\x81\x30\x81\x39\xFA\x35\x81\x30";
+  EXPECT_EQ(ConvertWithTable(across, kToSimplified), across);
+  EXPECT_EQ(ConvertWithTable("\x81\x39\xFA", kToSimplified), "\x81\x39\xFA");
+  // After such a broken sequence, 倲 (82 94) keeps its place rather than becoming 㑈
+  // (81 39 F6 30), whose first two bytes would complete the sequence; 電 still converts.
+  EXPECT_EQ(ConvertWithTable("\x94\x39\x82\x94", kToSimplified), "\x94\x39\x82\x94");
+  EXPECT_EQ(ConvertWithTable("\x94\x39電", kToSimplified), "\x94\x39电");
 }
 
-TEST(ChineseConversionTable, EveryPairIsOneDoubleByteCharacterForAnother) {
+TEST(ChineseConversionTable, EveryPairIsOneWholeCharacterForAnother) {
   for (ConversionDirection direction : {kToSimplified, kToTraditional}) {
     const auto pairs = direction == kToSimplified ? TraditionalToSimplifiedPairs()
                                                   : SimplifiedToTraditionalPairs();
-    ASSERT_GT(pairs.size(), 2000u);
-    uint16_t previous = 0;
+    // Every single-character pair of the OpenCC data, also those outside code page 936.
+    ASSERT_GT(pairs.size(), 3800u);
+    size_t fourByte = 0;
+    uint32_t previous = 0;
     for (const CharPair& pair : pairs) {
       ASSERT_GT(pair.from, previous) << "sorted, each character once";
       previous = pair.from;
-      for (uint16_t code : {pair.from, pair.to}) {
-        EXPECT_TRUE(code >> 8 >= 0x81 && code >> 8 <= 0xFE && (code & 0xFF) >= 0x40 &&
-                    (code & 0xFF) != 0x7F && (code & 0xFF) <= 0xFE)
-            << std::hex << code;
+      EXPECT_NE(pair.from, pair.to);
+      for (uint32_t code : {pair.from, pair.to}) {
+        // One character that the converter reads and writes back as these very bytes.
+        const std::string character = Char(code);
+        const std::optional<std::u16string> wide = Utf16FromGb18030(character);
+        ASSERT_TRUE(wide) << std::hex << code;
+        EXPECT_EQ(Gb18030FromUtf16(*wide), character) << std::hex << code;
+        EXPECT_EQ(CharLength(character, 0), character.size()) << std::hex << code;
+        EXPECT_TRUE(wide->size() == 1 || (wide->size() == 2 && code > 0xFFFF)) << std::hex << code;
       }
-      // Within a name, between one-byte characters: the length is kept.
+      fourByte += pair.from > 0xFFFF || pair.to > 0xFFFF;
+      // Within a name, between one-byte characters.
       EXPECT_EQ(ConvertWithTable("a" + Char(pair.from) + ".b", direction),
                 "a" + Char(pair.to) + ".b");
     }
+    EXPECT_GT(fourByte, 1000u);
+  }
+}
+
+TEST(ChineseConversionLayout, SameCharactersInPlaceWhateverTheirLength) {
+  struct Case {
+    std::string original, converted;
+    bool keeps;
+  } cases[] = {
+      {"電腦.txt", "电脑.txt", true},
+      {"\x82\x94.txt", "\x81\x39\xF6\x30.txt", true},  // two bytes become four
+      {kEmoji + "a", "電a", true},
+      {"", "", true},
+      {"電腦.txt", "电脑.tx", false},
+      {"電腦.txt", "电脑.txT", false},
+      {"電腦.txt", "\xCA\xD4.txt", false},  // a character lost
+      {"電", "電電", false},
+      {"a電", "a\x81\x30", false},  // no character
+      {"a電", "a\x81\x7F", false},
+      {"a\x81\x7F", "a\x81\x7F", true},  // not a character, but kept as it was
+      {"a電", "aa", false},
+      {"ab", "a電", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KeepsCharacterLayout(c.original, c.converted), c.keeps)
+        << c.original << " / " << c.converted;
   }
 }
 

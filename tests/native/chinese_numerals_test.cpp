@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "four_byte_characters.h"
 #include "handlers/replace_page.h"
 #include "pipeline/messages.h"
 #include "pipeline_fixture.h"
@@ -27,6 +28,10 @@ TEST(ChineseNumeralsRule, FirstTableRowWithinEightBytesWins) {
       {"x.一", "x.1"},
       {"且互.txt", ""},  // 且互 holds the bytes of 一 across the character boundary
       {"", ""},
+      // Four-byte characters count with their four bytes.
+      {kEmoji + "第一课", kEmoji + "第1课"},
+      {kEmoji + kHan + "一", ""},
+      {kYen + "三" + kYen, kYen + "3" + kYen},
   };
   for (const auto& c : cases) EXPECT_EQ(NumeralToDigits(c.name), c.converted) << c.name;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "four_byte_characters.h"
 #include "pipeline/messages.h"
 #include "text_ops_fixture.h"
 
@@ -41,6 +42,12 @@ TEST(DeleteAtMarkerRules, CutAtTheChosenOccurrence) {
       {false, "第1集】abc", "】", kFirst, false, "第1集】"},
       {true, "中文", "形", kFirst, false, ""},  // 形 only across the two characters
       {true, "ab-cd-ef", "cd-", kLast, true, "ef"},
+      // Four-byte characters: bytes 3 to 6 of two emoji spell a third character.
+      {true, kEmoji + kEmoji + "a", "\xFC\x36\x94\x39", kFirst, true, ""},
+      {false, kEmoji + kEmoji + "a", "\xFC\x36\x94\x39", kLast, false, ""},
+      {false, kHan + "-" + kGuk + "-", "-", kLast, true, kHan + "-" + kGuk},
+      {true, kMiddleDot + "a" + kMiddleDot + "b", kMiddleDot, kLast, true, "b"},
+      {true, kEmoji + "6" + kEmoji, "6", kFirst, false, "6" + kEmoji},
   };
   for (const auto& c : cases) {
     const MarkerCut cut{c.marker, c.occurrence, c.include};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "four_byte_characters.h"
 #include "ops/delete/punctuation_style.h"
 #include "pipeline/messages.h"
 #include "text_ops_fixture.h"
@@ -33,6 +34,11 @@ TEST(DeleteBetweenRule, CutsBetweenTheChosenOccurrences) {
       {"x(1", "(", ")", kFirst, kFirst, "", ""},
       {"開_a_", "_", "_", kFirst, kLast, "開", "開__"},  // the trail byte of 開 is "_"
       {"【第1集】abc", "【", "】", kFirst, kFirst, "abc", "【】abc"},
+      // Four-byte characters: bytes 3 to 6 of two emoji spell a third character.
+      {kEmoji + "(1)" + kEmoji, "(", ")", kFirst, kFirst, kEmoji + kEmoji, kEmoji + "()" + kEmoji},
+      {kHan + kMiddleDot + "x" + kMiddleDot + kGuk, kMiddleDot, kMiddleDot, kFirst, kLast,
+       kHan + kGuk, kHan + kMiddleDot + kMiddleDot + kGuk},
+      {kEmoji + kEmoji + "]", "\xFC\x36\x94\x39", "]", kFirst, kFirst, "", ""},
   };
   for (const auto& c : cases) {
     BetweenMarkers markers{c.start, c.end, c.startAt, c.endAt, true};

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "ends_in_time.h"
+#include "four_byte_characters.h"
 #include "pipeline/messages.h"
 #include "text_ops_fixture.h"
 
@@ -30,6 +31,10 @@ TEST(DeleteOccurrencesRule, DeletesCountedFromEitherSide) {
       {"開_a_", "_", 1, "開a_", "開_a"},  // the trail byte of 開 is "_"
       {"【1】【2】", "】", 2, "【1【2", "【1【2"},
       {"中文", "形", 1, "", ""},  // 形 only across the two characters
+      // Four-byte characters: bytes 3 to 6 of two emoji spell a third character.
+      {kEmoji + kEmoji + "x", "\xFC\x36\x94\x39", 1, "", ""},
+      {kMiddleDot + "a" + kMiddleDot + "b" + kMiddleDot, kMiddleDot, 2, "ab" + kMiddleDot,
+       kMiddleDot + "ab"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DeleteOccurrences(c.part, {c.text, c.count, false}), c.leftToRight)

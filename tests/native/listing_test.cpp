@@ -2,6 +2,7 @@
 
 #include "fake_file_system.h"
 #include "fake_form.h"
+#include "four_byte_characters.h"
 #include "listing/enumerate.h"
 #include "listing/filters.h"
 #include "listing/names.h"
@@ -27,6 +28,8 @@ TEST(Names, SplitLikeTheShell) {
       {"D:\\\x80\\a.txt", "a.txt", "a", ".txt"},
       {"\x80电脑.txt", "\x80电脑.txt", "\x80电脑", ".txt"},
       {"\xFF电脑.txt", "\xFF电脑.txt", "\xFF电脑", ".txt"},
+      {"D:\\" + kHan + "\\" + kEmoji + ".mp4", kEmoji + ".mp4", kEmoji, ".mp4"},
+      {kMiddleDot + "a." + kYen, kMiddleDot + "a." + kYen, kMiddleDot + "a", "." + kYen},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FileNameOf(c.path, true), c.whole) << c.path;
@@ -49,6 +52,13 @@ TEST(NaturalOrder, PadsTheFirstNumberInTheFirstSevenBytes) {
   // Digits at byte 8 or later are not padded; only the first number counts.
   EXPECT_EQ(Sorted({"abcdefg2.txt", "abcdefg10.txt"}), (Names{"abcdefg10.txt", "abcdefg2.txt"}));
   EXPECT_EQ(Sorted({"3-2.txt", "3-10.txt"}), (Names{"3-10.txt", "3-2.txt"}));
+  // The digit bytes inside four-byte characters are no digits, and the seven bytes still count.
+  EXPECT_EQ(Sorted({kEmoji + "10.txt", kEmoji + "2.txt", kEmoji + "1.txt"}),
+            (Names{kEmoji + "1.txt", kEmoji + "2.txt", kEmoji + "10.txt"}));
+  EXPECT_EQ(Sorted({kHan + "a10.txt", kHan + "a9.txt"}),
+            (Names{kHan + "a9.txt", kHan + "a10.txt"}));
+  EXPECT_EQ(Sorted({kHan + kGuk + "10", kHan + kGuk + "9"}),
+            (Names{kHan + kGuk + "10", kHan + kGuk + "9"}));
   // Bytes compare unsigned and case matters.
   EXPECT_EQ(Sorted({"a.txt", "B.txt", "中.txt"}), (Names{"B.txt", "a.txt", "中.txt"}));
 }
@@ -70,6 +80,9 @@ TEST(NaturalOrder, KeysFollowTheListingSize) {
   EXPECT_EQ(NaturalKey("100.txt", 100), "100.txt");
   EXPECT_EQ(NaturalKey("abcdefgh3.txt", 4), "abcdefgh3.txt");
   EXPECT_EQ(NaturalKey("abcdef7", 4), "abcdef07" + one);  // a name that ends after its digit
+  EXPECT_EQ(NaturalKey(kEmoji + "7.txt", 4), kEmoji + "07.txt" + one);
+  EXPECT_EQ(NaturalKey(kYen + "ab7.txt", 100), kYen + "ab007.txt" + two);
+  EXPECT_EQ(NaturalKey(kHan + kGuk + ".txt", 4), kHan + kGuk + ".txt");
 }
 
 TEST(NaturalOrder, HundredNamesUseThreeDigits) {

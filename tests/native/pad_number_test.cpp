@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "four_byte_characters.h"
 #include "handlers/replace_page.h"
 #include "pipeline/messages.h"
 #include "pipeline_fixture.h"
@@ -33,6 +34,11 @@ TEST(PadNumberRule, PadsTheFirstDigitWithinSevenBytes) {
       {"1a2.txt", 3, "001a2.txt"},
       {"1234.txt", 3, ""},
       {"abcdef12", 3, "abcdef012"},
+      // The second and fourth bytes of a four-byte character are digit bytes, not digits.
+      {kEmoji + "1.txt", 2, kEmoji + "01.txt"},
+      {kEmoji, 2, ""},
+      {kYen + "ab1", 3, kYen + "ab001"},
+      {kHan + kGuk + "1.txt", 2, ""},  // the digit at byte 9
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PadLeadingNumber(c.name, c.width), c.padded) << c.name << " width " << c.width;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "four_byte_characters.h"
 #include "pipeline/messages.h"
 #include "pipeline/rename_pipeline.h"
 #include "pipeline/safe_rename.h"
@@ -423,6 +424,11 @@ TEST(SafeRename, KeepsEveryRenameInsideItsFolder) {
       {"com10.txt", true},
       {"lpt.txt", true},
       {"com\x81\x30\x86\x32.txt", true},  // "COM" and U+00BA, no digit
+      // Four-byte characters are whole characters, whatever their bytes.
+      {kEmoji + kMiddleDot + ".mp4", true},
+      {kHan + "\\x.txt", false},
+      {kYen + "?.txt", false},
+      {"nul" + kEmoji, true},
   };
   for (const auto& c : cases) EXPECT_EQ(IsPlainName(c.name), c.plain) << c.name;
 }

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "ends_in_time.h"
+#include "four_byte_characters.h"
 #include "pipeline/messages.h"
 #include "text_ops_fixture.h"
 
@@ -43,6 +44,14 @@ TEST(ReplaceRule, ReplacesByScopeDirectionAndCount) {
       {"a-b-c", "-", "-", FromRight, 3, ""},     // each step changes nothing
       {"a-b-c", "-", "-", FromLeft, 3, ""},
       {"abab", "ab", "ba", FromRight, 2, "baba"},  // the second step finds the first "ab"
+      // Four-byte characters: bytes 3 to 6 of two emoji spell a third character.
+      {kEmoji + kEmoji, "\xFC\x36\x94\x39", "x", FromLeft, -1, ""},
+      {kEmoji + kEmoji, "\xFC\x36\x94\x39", "x", FromRight, 1, ""},
+      {kEmoji + kEmoji, "\xFC\x36\x94\x39", "x", AfterNumber, 1, ""},
+      {kMiddleDot + "a" + kMiddleDot + "b", kMiddleDot, " ", FromLeft, -1, " a b"},
+      {kMiddleDot + "a" + kMiddleDot + "b", kMiddleDot, " ", FromRight, 1, kMiddleDot + "a b"},
+      {kHan + "ab-", "-", "_", AfterNumber, 1, kHan + "ab_"},  // "-" at byte 7
+      {kHan + kGuk + "-", "-", "_", AfterNumber, 1, ""},       // "-" at byte 9
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ReplaceInName(c.part, Make(c.sought, c.replacement, c.mode, c.count)), c.expected)

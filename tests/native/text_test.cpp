@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "four_byte_characters.h"
+
 TEST(CharLength, LeadBytesAreThoseOfWindows) {
   struct Case {
     std::string text;
@@ -9,8 +11,23 @@ TEST(CharLength, LeadBytesAreThoseOfWindows) {
     size_t length;
   } cases[] = {
       // 80 ("€") and FF are one byte each; a lead byte at the end of a text stands alone.
-      {"a", false, 1},       {"\x7F.", false, 1}, {"\x80.", false, 1}, {"\x81\x40", true, 2},
-      {"\xFE\xFE", true, 2}, {"\xFF.", false, 1}, {"\x81", true, 1},   {"開", true, 2},
+      {"a", false, 1},
+      {"\x7F.", false, 1},
+      {"\x80.", false, 1},
+      {"\x81\x40", true, 2},
+      {"\xFE\xFE", true, 2},
+      {"\xFF.", false, 1},
+      {"\x81", true, 1},
+      {"開", true, 2},
+      // Four bytes [81-FE][30-39][81-FE][30-39]; a sequence cut short reads as before.
+      {kEmoji + "a", true, 4},
+      {kYen, true, 4},
+      {"\xFE\x39\xFE\x39", true, 4},
+      {"\x94\x39\xFC", true, 2},
+      {"\x94\x39\x41\x36", true, 2},
+      {"\x94\x39\xFC\x41", true, 2},
+      {"\x94\x39\xFF\x36", true, 2},
+      {"\x94\x3A\xFC\x36", true, 2},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IsLeadByte(c.text[0]), c.lead) << std::hex << +static_cast<unsigned char>(c.text[0]);
@@ -35,6 +52,17 @@ TEST(FindText, MatchesOnlyAtCharacterBoundariesAndExactCase) {
       {"\x80開_a", "_", 4, 4},
       {"\xFF開_a", "_", 4, 4},
       {"\x80\\x", "\\", 2, 2},
+      // Four-byte characters: the bytes 3 to 6 of two of them spell a third; their digit bytes
+      // are no digits; a match never ends inside one.
+      {kEmoji + kEmoji, "\xFC\x36\x94\x39", -1, -1},
+      {kHan + kGuk, "\x84\x33\x82\x37", -1, -1},
+      {kEmoji + "9" + kEmoji, "9", 5, 5},
+      {kEmoji, "9", -1, -1},
+      {kEmoji, "\x94\x39", -1, -1},
+      {kEmoji, "\x94", -1, -1},
+      {kMiddleDot + "a" + kMiddleDot, kMiddleDot, 1, 6},
+      {"a" + kYen + kMiddleDot + "_" + kMiddleDot, kMiddleDot + "_", 6, 6},
+      {kYen + "\xB1\xED", "\xB1\xED", 5, 5},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FindText(c.text, c.sought), c.first) << c.text << " / " << c.sought;
@@ -65,6 +93,15 @@ TEST(ReplaceText, SpendsTheCountLeftToRightWithoutRescanning) {
       {"abc", "", "x", 1, -1, "abc"},
       {"開_開_", "_", "-", 1, -1, "開-開-"},  // trail bytes 5F stay
       {"\x80開_", "_", "-", 1, -1, "\x80開-"},
+      // Four-byte characters are copied whole and never matched into.
+      {kEmoji + kEmoji, "\xFC\x36\x94\x39", "x", 1, -1, kEmoji + kEmoji},
+      {kHan + kGuk + kHan, "\x84\x33", "", 1, -1, kHan + kGuk + kHan},
+      {kEmoji + "6" + kEmoji, "6", "-", 1, -1, kEmoji + "-" + kEmoji},
+      {kMiddleDot + "a" + kMiddleDot, kMiddleDot, " ", 1, -1, " a "},
+      {kMiddleDot + kMiddleDot + kMiddleDot, kMiddleDot, "", 5, 1, kMiddleDot + kMiddleDot},
+      // A start inside a four-byte character begins at the next character.
+      {kEmoji + kEmoji, "\xFC\x36\x94\x39", "x", 3, -1, kEmoji + kEmoji},
+      {kEmoji + "a", "a", "b", 2, -1, kEmoji + "b"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ReplaceText(c.text, c.sought, c.replacement, c.start, c.count), c.expected)
@@ -112,6 +149,9 @@ TEST(EndsWithBackslash, IgnoresATrailByte5C) {
   EXPECT_FALSE(EndsWithBackslash(""));
   EXPECT_TRUE(EndsWithBackslash("D:\\\x80\\"));  // "€" is one byte
   EXPECT_TRUE(EndsWithBackslash("D:\\\xFF\\"));
+  EXPECT_FALSE(EndsWithBackslash("D:\\" + kEmoji));
+  EXPECT_TRUE(EndsWithBackslash("D:\\" + kHan + "\\"));
+  EXPECT_TRUE(EndsWithBackslash("D:\\" + kYen + "\x81\x5C\\"));
 }
 
 TEST(FoldAsciiLetters, FoldsCapitalsButNotTrailBytes) {
@@ -122,6 +162,7 @@ TEST(FoldAsciiLetters, FoldsCapitalsButNotTrailBytes) {
       {"\x81\x41Z", "\x81\x41z"},  // 0x41 after a lead byte is part of its character
       {"\xD6\xD0\xCE\xC4", "\xD6\xD0\xCE\xC4"},
       {"A\x81", "a\x81"},  // a lead byte at the end stands alone
+      {"A" + kHan + "B" + kEmoji + "C", "a" + kHan + "b" + kEmoji + "c"},
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(FoldAsciiLetters(c.text), c.folded) << c.text;

@@ -23,6 +23,22 @@ TEST(SystemChineseMapping, KeepsOneByteTextAndReportsWhichMappingIsUsed) {
   EXPECT_EQ(SystemChineseMapping("\x81\x30\x81", true), std::nullopt);
 }
 
+TEST(SystemChineseMapping, CarriesCharactersOutsideCodePage936WholeAndRefusesBrokenText) {
+  // An emoji (94 39 FC 36), Hangul 한 (83 36 84 33) and the yen sign (81 30 84 36) around 電腦:
+  // whatever the system maps, they come back as they were, and 電腦 either stays (a mapping
+  // that does nothing, as Wine's) or becomes 电脑.
+  const std::string emoji = "\x94\x39\xFC\x36", han = "\x83\x36\x84\x33";
+  const std::string yen = "\x81\x30\x84\x36";
+  const std::optional<std::string> mapped = SystemChineseMapping(emoji + "電腦" + han + yen, true);
+  ASSERT_TRUE(mapped);
+  EXPECT_TRUE(*mapped == emoji + "电脑" + han + yen || *mapped == emoji + "電腦" + han + yen)
+      << *mapped;
+  EXPECT_EQ(SystemChineseMapping(emoji + han, false), emoji + han);
+  // Bytes that are no GB18030 text are never handed over with a substitute character.
+  EXPECT_EQ(SystemChineseMapping("\x81", true), std::nullopt);
+  EXPECT_EQ(SystemChineseMapping("a\x94\x39", true), std::nullopt);
+}
+
 namespace {
 
 Message Report(int count) {

@@ -19,9 +19,30 @@ std::span<const CharPair> PairsFor(ConversionDirection direction) {
                                                         : SimplifiedToTraditionalPairs();
 }
 
-uint16_t CodeAt(std::string_view text, size_t index) {
-  return static_cast<uint16_t>(static_cast<unsigned char>(text[index]) << 8 |
-                               static_cast<unsigned char>(text[index + 1]));
+// The bytes of the character of `length` bytes at `index`, read as one big-endian number.
+uint32_t CodeAt(std::string_view text, size_t index, size_t length) {
+  uint32_t code = 0;
+  for (size_t k = 0; k < length; ++k)
+    code = code << 8 | static_cast<unsigned char>(text[index + k]);
+  return code;
+}
+
+void AppendCode(std::string& out, uint32_t code) {
+  if (code > 0xFFFF) {
+    out += static_cast<char>(code >> 24);
+    out += static_cast<char>(code >> 16 & 0xFF);
+  }
+  out += static_cast<char>(code >> 8 & 0xFF);
+  out += static_cast<char>(code & 0xFF);
+}
+
+// Whether the multi-byte character of `length` bytes at `index` is one that GB18030 has: a
+// two-byte character needs a trail byte of 0x40-0xFE but 0x7F (CharLength checks the shape of
+// a four-byte one).
+bool IsWholeCharacter(std::string_view text, size_t index, size_t length) {
+  if (length != 2) return true;
+  const auto trail = static_cast<unsigned char>(text[index + 1]);
+  return trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
 }
 
 // The platform's result when it is usable for this text.
@@ -38,27 +59,40 @@ std::optional<std::string> MapWithPlatform(const PlatformChineseMapping& platfor
 
 std::string ConvertWithTable(std::string_view text, ConversionDirection direction) {
   const std::span<const CharPair> pairs = PairsFor(direction);
-  std::string converted(text);
-  for (size_t i = 0; i < text.size(); i += CharLength(text, i)) {
-    if (CharLength(text, i) != 2) continue;
-    const uint16_t code = CodeAt(text, i);
+  std::string converted;
+  converted.reserve(text.size());
+  bool afterCutShort = false;  // after a four-byte sequence cut short ([81-FE][30-39])
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = CharLength(text, i);
+    const uint32_t code = length == 1 ? 0 : CodeAt(text, i, length);
     auto found = std::lower_bound(pairs.begin(), pairs.end(), code,
-                                  [](const CharPair& pair, uint16_t c) { return pair.from < c; });
-    if (found == pairs.end() || found->from != code) continue;
-    converted[i] = static_cast<char>(found->to >> 8);
-    converted[i + 1] = static_cast<char>(found->to & 0xFF);
+                                  [](const CharPair& pair, uint32_t c) { return pair.from < c; });
+    // A four-byte counterpart there would join the broken sequence before it into one
+    // character and shift every character after it.
+    if (length > 1 && found != pairs.end() && found->from == code &&
+        !(afterCutShort && found->to > 0xFFFF)) {
+      AppendCode(converted, found->to);
+    } else {
+      converted.append(text.substr(i, length));
+    }
+    afterCutShort = length == 2 && IsFourByteDigit(text[i + 1]);
+    i += length;
   }
   return converted;
 }
 
 bool KeepsCharacterLayout(std::string_view original, std::string_view converted) {
-  if (original.size() != converted.size()) return false;
-  for (size_t i = 0; i < original.size(); i += CharLength(original, i)) {
+  size_t i = 0, j = 0;
+  for (; i < original.size() && j < converted.size();
+       i += CharLength(original, i), j += CharLength(converted, j)) {
     const size_t length = CharLength(original, i);
-    if (CharLength(converted, i) != length) return false;
-    if (length == 1 && original[i] != converted[i]) return false;
+    const size_t convertedLength = CharLength(converted, j);
+    if ((length == 1) != (convertedLength == 1)) return false;
+    if (length == 1 && original[i] != converted[j]) return false;
+    const bool kept = original.substr(i, length) == converted.substr(j, convertedLength);
+    if (length > 1 && !kept && !IsWholeCharacter(converted, j, convertedLength)) return false;
   }
-  return true;
+  return i == original.size() && j == converted.size();
 }
 
 ChineseConverter::ChineseConverter(ConversionDirection direction,

@@ -1,5 +1,6 @@
 // "繁转简" and "简转繁": converts the Chinese characters of every name between traditional and
-// simplified forms, character by character, keeping the byte length.
+// simplified forms, character by character. A character and its counterpart may differ in byte
+// length (two bytes inside code page 936, four outside it).
 #pragma once
 
 #include <string>
@@ -10,11 +11,12 @@
 
 enum class ConversionDirection { ToSimplified, ToTraditional };
 
-// Our own table, one double-byte character at a time; one-byte characters stay as they are.
+// Our own table, one multi-byte character at a time; one-byte characters stay as they are.
 std::string ConvertWithTable(std::string_view text, ConversionDirection direction);
 
-// Whether `converted` has the character layout of `original`: same length, double-byte
-// characters at the same places and the same one-byte characters.
+// Whether `converted` has the character layout of `original`: as many characters, the same
+// one-byte characters in the same order, and wherever `original` has a multi-byte character,
+// that character or another whole one.
 bool KeepsCharacterLayout(std::string_view original, std::string_view converted);
 
 // Converts with the platform's mapping when it truly converts, with our table otherwise.

@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <span>
 
-// A double-byte character of code page 936 (lead byte << 8 | trail byte) and its counterpart.
+// A character and its counterpart, each as its GB18030 bytes read as one big-endian number:
+// 0xLLTT for a two-byte character, 0xB1B2B3B4 for a four-byte one.
 struct CharPair {
-  uint16_t from;
-  uint16_t to;
+  uint32_t from;
+  uint32_t to;
 };
 
 // Both sorted by `from`, each `from` once.

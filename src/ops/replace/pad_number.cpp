@@ -2,6 +2,7 @@
 
 #include "pipeline/messages.h"
 #include "pipeline/rename_pipeline.h"
+#include "text/text.h"
 
 namespace {
 
@@ -18,10 +19,10 @@ int PadWidthFor(int count) {
 }
 
 std::string PadLeadingNumber(const std::string& name, int width) {
-  // Trail bytes of two-byte characters are 0x40 or above, so a byte-wise scan finds only
-  // real digits.
+  // Character by character: the second and fourth bytes of a four-byte character are digit
+  // bytes but no digits (trail bytes of two-byte characters are 0x40 or above).
   size_t p = 0;
-  while (p < kDigitWindow && p < name.size() && !IsDigitAt(name, p)) ++p;
+  while (p < kDigitWindow && p < name.size() && !IsDigitAt(name, p)) p += CharLength(name, p);
   if (p >= kDigitWindow || !IsDigitAt(name, p)) return {};
   const int digits = !IsDigitAt(name, p + 1) ? 1 : !IsDigitAt(name, p + 2) ? 2 : 3;
   if (digits >= width) return {};
