@@ -35,7 +35,7 @@ WindowTest::WindowTest() {
   // Each test keeps its own undo journal: none is left over from another test.
   SetLocalAppData(appData.path());
   CoInitialize(nullptr);
-  window = MainWindow::Create(GetModuleHandleA(nullptr), files, false);
+  window = MainWindow::Create(GetModuleHandleW(nullptr), files, false);
   Pump();
 }
 
@@ -47,34 +47,34 @@ WindowTest::~WindowTest() {
 
 void WindowTest::Pump() {
   MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    DispatchMessageW(&msg);
   }
 }
 
 void WindowTest::Click(Ctl name) {
   const ControlSpec* entry = FindSpec(name);
   if (entry && entry->page >= 0) window->ShowPage(entry->page);
-  SendMessageA(Handle(name), BM_CLICK, 0, 0);
+  SendMessageW(Handle(name), BM_CLICK, 0, 0);
   Pump();
 }
 
 void WindowTest::SetText(Ctl name, const std::string& text) {
-  SendMessageA(Handle(name), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  SendMessageW(Handle(name), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(WideText(text).c_str()));
 }
 
 void WindowTest::Type(Ctl combo, const std::string& text) {
   SetText(combo, text);
-  SendMessageA(window->Handle(), WM_COMMAND,
+  SendMessageW(window->Handle(), WM_COMMAND,
                MAKEWPARAM(GetDlgCtrlID(Handle(combo)), CBN_EDITCHANGE),
                reinterpret_cast<LPARAM>(Handle(combo)));
   Pump();
 }
 
 void WindowTest::Choose(Ctl combo, int index) {
-  SendMessageA(Handle(combo), CB_SETCURSEL, index, 0);
-  SendMessageA(window->Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Handle(combo)), CBN_SELCHANGE),
+  SendMessageW(Handle(combo), CB_SETCURSEL, index, 0);
+  SendMessageW(window->Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Handle(combo)), CBN_SELCHANGE),
                reinterpret_cast<LPARAM>(Handle(combo)));
   Pump();
 }
