@@ -7,7 +7,6 @@
 
 using Strings = std::vector<std::string>;
 
-using expected::Info;
 using expected::kConfirm;
 using expected::Plain;
 using expected::Question;
@@ -37,7 +36,7 @@ const OperationRow kUnicodeOps[] = {
      {"a€.txt", "한글.txt"},
      {"😀_a€.txt", "😀_한글.txt"},
      {"😀_a€.txt", "😀_한글.txt"},
-     {kConfirm, Info("一共有2个文件被改名成功", "修改成果提示")}},
+     {kConfirm}},  // "最前面加" reports no count
 };
 
 }  // namespace
