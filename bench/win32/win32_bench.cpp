@@ -113,6 +113,19 @@ int MoveAll(const std::vector<std::wstring>& from, const std::vector<std::wstrin
   return failed;
 }
 
+// The same file calls as the program's run: each rename's journal line appended and flushed to
+// the disk before the rename, then the rename.
+int MoveAllJournaled(FileSystem& files, const std::string& journal,
+                     const std::vector<std::string>& lines, const std::vector<std::wstring>& from,
+                     const std::vector<std::wstring>& to) {
+  int failed = 0;
+  for (size_t i = 0; i < from.size(); ++i) {
+    if (!files.AppendAndFlush(journal, lines[i])) ++failed;
+    if (!MoveFileExW(from[i].c_str(), to[i].c_str(), 0)) ++failed;
+  }
+  return failed;
+}
+
 // Sends the window WM_NULL from another thread every 5 ms while it lives and keeps the longest
 // wait for an answer: how long the window ever went without answering.
 class AnswerWatch {
@@ -186,7 +199,12 @@ void RenameRun(size_t count) {
     window.boxes.answers = {Answer::Ok};
     window.window->form().Show(Message{"x", "y"});
   });
-  std::vector<double> program, bare;
+  TempFolder journalFolder;
+  const std::string journal = journalFolder.path() + "journal.txt";
+  std::vector<std::string> journalLines;
+  for (size_t i = 0; i < count; ++i)
+    journalLines.push_back(folder.path() + "\t" + names[i] + "\t" + renamed[i] + "\n");
+  std::vector<double> program, bare, journaled;
   int failures = 0;
   double longestWait = 0;  // the longest the window took to answer during a program round
   for (int round = 0; round < kRounds; ++round) {
@@ -200,6 +218,10 @@ void RenameRun(size_t count) {
     if (report != "一共有" + std::to_string(count) + "个文件被改名成功") ++failures;
     failures += MoveAll(wideRenamed, wideNames);
     bare.push_back(Timed([&] { failures += MoveAll(wideNames, wideRenamed); }));
+    failures += MoveAll(wideRenamed, wideNames);
+    journaled.push_back(Timed([&] {
+      failures += MoveAllJournaled(files, journal, journalLines, wideNames, wideRenamed);
+    }));
     failures += MoveAll(wideRenamed, wideNames);
   }
   // The median and the best round of each: other work on the machine only ever adds time.
@@ -216,6 +238,13 @@ void RenameRun(size_t count) {
       "rounds' ratios %.3f%s\n",
       count, p, p * 1000 / count, b, b * 1000 / count, p / b, pBest, bBest, pBest / bBest,
       Median(paired), failures ? "  FAILURES" : "");
+  std::vector<double> pairedJournaled;
+  for (int round = 0; round < kRounds; ++round)
+    pairedJournaled.push_back(program[round] / journaled[round]);
+  std::printf(
+      "    bare loop with the journal's flushed line before each rename: median %.3f s, median "
+      "of the rounds' ratios %.3f\n",
+      Median(journaled), Median(pairedJournaled));
   std::printf("    listing and question, cancelled: %.3f s\n", cancelled);
   std::printf("    longest wait for the window to answer during a run: %.1f ms\n",
               longestWait * 1000);
