@@ -56,16 +56,16 @@ double Timed(Work work) {
 
 void Pump() {
   MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    DispatchMessageW(&msg);
   }
 }
 
 // The main window as a user drives it.
 struct Window {
   explicit Window(FileSystem& files)
-      : window(MainWindow::Create(GetModuleHandleA(nullptr), files, false)) {
+      : window(MainWindow::Create(GetModuleHandleW(nullptr), files, false)) {
     Pump();
   }
   ~Window() {
@@ -73,17 +73,18 @@ struct Window {
     Pump();
   }
   void SetText(Ctl name, const std::string& text) {
-    SendMessageA(window->Control(name), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(window->Control(name), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(WideText(text).c_str()));
   }
   void Click(Ctl name) {
     // A user switches pages once, not before every click: a switch repaints the page (0.1 s).
     const ControlSpec* entry = FindSpec(name);
     HWND tabs = window->Control(Ctl::PageTabs);
-    if (entry && entry->page >= 0 && SendMessageA(tabs, TCM_GETCURSEL, 0, 0) != entry->page) {
+    if (entry && entry->page >= 0 && SendMessageW(tabs, TCM_GETCURSEL, 0, 0) != entry->page) {
       window->ShowPage(entry->page);
       Pump();
     }
-    SendMessageA(window->Control(name), BM_CLICK, 0, 0);
+    SendMessageW(window->Control(name), BM_CLICK, 0, 0);
     Pump();
   }
   BoxAnswerer boxes;

@@ -25,31 +25,6 @@ class PreviewWindowTest : public WindowTest {
     GetWindowRect(window->Handle(), &r);
     return r.right - r.left;
   }
-  // Selects a row and clicks the list, as a click on that row does.
-  void ClickRow(int row) {
-    LVITEMW state{};
-    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    state.state = row >= 0 ? LVIS_SELECTED | LVIS_FOCUSED : 0;
-    SendMessageW(Handle(Ctl::NameList), LVM_SETITEMSTATE, static_cast<WPARAM>(row),
-                 reinterpret_cast<LPARAM>(&state));
-    NMITEMACTIVATE click{};
-    click.hdr.hwndFrom = Handle(Ctl::NameList);
-    click.hdr.idFrom = GetDlgCtrlID(Handle(Ctl::NameList));
-    click.hdr.code = NM_CLICK;
-    click.iItem = row;
-    SendMessageW(window->Handle(), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
-    Pump();
-  }
-  std::string Clipboard() {
-    std::string text;
-    if (!OpenClipboard(window->Handle())) return "(not opened)";
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-      text = NarrowText(static_cast<const wchar_t*>(GlobalLock(data)));
-      GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
-  }
 };
 
 TEST_F(PreviewWindowTest, PreviewOnWidensAndRefillsOffNarrowsAndKeepsTheRows) {

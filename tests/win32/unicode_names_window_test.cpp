@@ -2,7 +2,6 @@
 // renamed by an operation of each tab page, executed, undone, saved and copied, as every other
 // name is. Such characters take four bytes inside the program (GB18030).
 #include "expected_boxes.h"
-#include "text/gb18030.h"
 #include "window_fixture.h"
 
 using Strings = std::vector<std::string>;
@@ -57,33 +56,6 @@ class UnicodeNamesWindowTest : public WindowTest {
   UnicodeNamesWindowTest() {
     for (const std::string& name : kNames) folder.AddFile(name, "of " + name);
   }
-  // Clicks a row as the user does: selected, then the click announced to the window.
-  void ClickRow(int row) {
-    LVITEMW state{};
-    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    state.state = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageW(Handle(Ctl::NameList), LVM_SETITEMSTATE, static_cast<WPARAM>(row),
-                 reinterpret_cast<LPARAM>(&state));
-    NMITEMACTIVATE click{};
-    click.hdr.hwndFrom = Handle(Ctl::NameList);
-    click.hdr.idFrom = GetDlgCtrlID(Handle(Ctl::NameList));
-    click.hdr.code = NM_CLICK;
-    click.iItem = row;
-    SendMessageW(window->Handle(), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
-    Pump();
-  }
-  // The clipboard's Unicode text.
-  std::u16string Clipboard() {
-    std::u16string text = u"(not opened)";
-    if (!OpenClipboard(window->Handle())) return text;
-    text = u"(no Unicode text)";
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-      text = static_cast<const char16_t*>(GlobalLock(data));
-      GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
-  }
   std::string NameFile() {
     std::optional<std::string> bytes =
         files.ReadFile(files.ProgramFolder() + "\\原文件名保存.txt", 1 << 16);
@@ -131,6 +103,6 @@ TEST_F(UnicodeNamesWindowTest, AreSavedInGb18030AndCopiedWhole) {
   const Strings listed = Column(0);
   for (int row = 0; row < static_cast<int>(listed.size()); ++row) {
     ClickRow(row);
-    EXPECT_EQ(Gb18030FromUtf16(Clipboard()), listed[row]) << row;
+    EXPECT_EQ(Clipboard(), listed[row]) << row;
   }
 }

@@ -79,6 +79,31 @@ void WindowTest::Choose(Ctl combo, int index) {
   Pump();
 }
 
+void WindowTest::ClickRow(int row) {
+  LVITEMW state{};
+  state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  state.state = row >= 0 ? LVIS_SELECTED | LVIS_FOCUSED : 0;
+  SendMessageW(Handle(Ctl::NameList), LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+               reinterpret_cast<LPARAM>(&state));
+  NMITEMACTIVATE click{};
+  click.hdr.hwndFrom = Handle(Ctl::NameList);
+  click.hdr.idFrom = GetDlgCtrlID(Handle(Ctl::NameList));
+  click.hdr.code = NM_CLICK;
+  click.iItem = row;
+  SendMessageW(window->Handle(), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+  Pump();
+}
+std::string WindowTest::Clipboard() {
+  std::string text;
+  if (!OpenClipboard(window->Handle())) return "(not opened)";
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    text = NarrowText(static_cast<const wchar_t*>(GlobalLock(data)));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
 std::vector<std::string> WindowTest::Column(int column) {
   std::vector<std::string> cells;
   for (int row = 0; row < form().RowCount(); ++row) cells.push_back(form().Cell(row, column));

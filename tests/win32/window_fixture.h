@@ -51,6 +51,10 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(window->state().preview);
     ASSERT_EQ(form().Text(Ctl::PreviewToggleButton), "不要预览");
   }
+  // Selects a row and clicks the list, as a click on that row does.
+  void ClickRow(int row);
+  // The clipboard's Unicode text in the program's bytes.
+  std::string Clipboard();
   // Column 0 or 1 of every row of the name list.
   std::vector<std::string> Column(int column);
   // Lets the window handle what is pending.
