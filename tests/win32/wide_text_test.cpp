@@ -27,6 +27,11 @@ TEST(WidePath, ExactPathsOnlyAndLongFullPathsPrefixed) {
       // CreateDirectory takes no more than 247 characters without the prefix.
       {at247, wide247},
       {at247 + "x", kPrefix + wide247 + L"x"},
+      // A long path is read as a short one: the last name's trailing dots and blanks go, and a
+      // last name of nothing else is refused.
+      {at247 + "x. .", kPrefix + wide247 + L"x"},
+      {at247 + "\\..", std::nullopt},
+      {at247 + "\\", kPrefix + wide247 + L"\\"},
       {"\\\\server\\share\\" + std::string(250, 'x'),
        L"\\\\?\\UNC\\server\\share\\" + std::wstring(250, L'x')},
       // A relative path is not the prefix's to carry: it stays as it is and may fail.

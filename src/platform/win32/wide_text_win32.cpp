@@ -42,6 +42,18 @@ std::optional<std::wstring> WidePath(std::string_view path) {
   if (path.find_first_of("?*") != std::string_view::npos) return std::nullopt;
   auto wide = ExactWide(path);
   if (!wide) return std::nullopt;
+  if (wide->size() > kClassicPathLimit) {
+    // Without the prefix the system drops the trailing dots and blanks of the last name; with
+    // it the name would keep them, and an item named so is one that Explorer and most programs
+    // cannot open, rename or delete. A long path is read as a short one is.
+    const size_t nameStart = wide->find_last_of(L'\\') + 1;
+    const size_t kept = wide->find_last_not_of(L". ");
+    if (kept != std::wstring::npos && kept >= nameStart) {
+      wide->resize(kept + 1);
+    } else if (nameStart < wide->size()) {
+      return std::nullopt;  // a last name of dots and blanks only ("..") names no item
+    }
+  }
   return WithLongPathPrefix(std::move(*wide));
 }
 
