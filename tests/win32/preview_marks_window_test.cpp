@@ -22,11 +22,6 @@ class PreviewMarksWindowTest : public WindowTest {
     draw.nmcd.hdr.code = NM_CUSTOMDRAW;
     draw.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
     draw.nmcd.dwItemSpec = row;
-    LVITEMW item{};
-    item.mask = LVIF_PARAM;
-    item.iItem = row;
-    SendMessageW(Handle(Ctl::NameList), LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
-    draw.nmcd.lItemlParam = item.lParam;
     draw.clrText = CLR_DEFAULT;
     SendMessageW(GetParent(Handle(Ctl::NameList)), WM_NOTIFY, draw.nmcd.hdr.idFrom,
                  reinterpret_cast<LPARAM>(&draw));

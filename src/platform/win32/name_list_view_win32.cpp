@@ -10,12 +10,11 @@ namespace {
 constexpr COLORREF kMarkedText = RGB(220, 0, 0);
 
 // Copies as much of `text` as fits into the list view's buffer, always terminated.
-template <typename Char>
-void CopyInto(const std::basic_string<Char>& text, Char* buffer, int size) {
+void CopyInto(const std::wstring& text, wchar_t* buffer, int size) {
   if (!buffer || size <= 0) return;
   const size_t count = std::min(text.size(), static_cast<size_t>(size) - 1);
   std::copy_n(text.data(), count, buffer);
-  buffer[count] = Char();
+  buffer[count] = L'\0';
 }
 
 }  // namespace
@@ -141,14 +140,7 @@ std::optional<LRESULT> NameListView::OnNotify(const NMHDR& header) {
         CopyInto(WideText(Cell(item.iItem, item.iSubItem)), item.pszText, item.cchTextMax);
       return 0;
     }
-    case LVN_GETDISPINFOA: {  // a list that has not taken the Unicode format
-      auto& item = reinterpret_cast<NMLVDISPINFOA*>(const_cast<NMHDR*>(&header))->item;
-      if (item.mask & LVIF_TEXT)
-        CopyInto(Cell(item.iItem, item.iSubItem), item.pszText, item.cchTextMax);
-      return 0;
-    }
     case LVN_ODFINDITEMW:
-    case LVN_ODFINDITEMA:
       return -1;  // typing does not search the names
     case LVN_DELETEALLITEMS:
       return TRUE;  // emptying the list need not announce every row
