@@ -93,8 +93,8 @@ def emit(name, rows):
     if line:
         lines.append(f'    "{line}"')
     lines[-1] += ";"
-    lines.append(f'static_assert(sizeof(k{name}) == {size} + 1, '
-                 '"literals must be compiled to GB18030");')
+    lines.append(f"static_assert(sizeof(k{name}) == {size} + 1,")
+    lines.append('              "narrow literals must be compiled to GB18030");')
     return lines
 
 

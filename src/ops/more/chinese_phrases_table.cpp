@@ -105,7 +105,8 @@ constexpr char kTraditionalToSimplifiedPhrases[] =
     "袷袢\t==\n竺乾\t==\n魚沈雁杳\t鱼沉==\n踅門瞭戶\t=门了户\n貂覆額\t==额\n"
     "麪坏兒\t面坯儿\n麼些族\t麽==\n黃甦\t黄=\n黃鍾公\t黄锺=\n龍鍾\t龙钟\n"
     "龔昇\t龚=\n";
-static_assert(sizeof(kTraditionalToSimplifiedPhrases) == 5207 + 1, "literals must be compiled to GB18030");
+static_assert(sizeof(kTraditionalToSimplifiedPhrases) == 5207 + 1,
+              "narrow literals must be compiled to GB18030");
 
 // 3222 entries, 20182 bytes.
 constexpr char kTraditionalToSimplifiedCharacters[] =
@@ -468,7 +469,8 @@ constexpr char kTraditionalToSimplifiedCharacters[] =
     "齧\t啮\n齪\t龊\n齬\t龉\n齮\t𬺈\n齯\t𫠜\n齲\t龋\n齶\t腭\n齷\t龌\n齼\t𬺓\n"
     "龍\t龙\n龎\t厐\n龐\t庞\n龑\t䶮\n龔\t龚\n龕\t龛\n龜\t龟\n㑳\t㑇\n㘚\t㘎\n"
     "㥮\t㤘\n㩳\t㧐\n䎱\t䎬\n䙡\t䙌\n䝼\t䞍\n䥇\t䦂\n䦟\t䦷\n䦛\t䦶\n䱷\t䲣\n";
-static_assert(sizeof(kTraditionalToSimplifiedCharacters) == 20182 + 1, "literals must be compiled to GB18030");
+static_assert(sizeof(kTraditionalToSimplifiedCharacters) == 20182 + 1,
+              "narrow literals must be compiled to GB18030");
 
 // 49174 entries, 612186 bytes.
 constexpr char kSimplifiedToTraditionalPhrases[] =
@@ -11114,7 +11116,8 @@ constexpr char kSimplifiedToTraditionalPhrases[] =
     "麾之即去招则须来\t=====則須來\n縻系\t=繫\n麟台\t=臺\n麟游\t=遊\n"
     "麟游县\t=遊縣\n麟种\t=種\n黛粉叶\t==葉\n黝暗\t==\n黥布\t==\n黥面\t==\n"
     "黯然欲绝\t===絕\n鳣舍\t鱣=\n鹍鸡曲\t鵾雞=\n黮暗\t=闇\n鼇头独占\t=頭獨=\n";
-static_assert(sizeof(kSimplifiedToTraditionalPhrases) == 612186 + 1, "literals must be compiled to GB18030");
+static_assert(sizeof(kSimplifiedToTraditionalPhrases) == 612186 + 1,
+              "narrow literals must be compiled to GB18030");
 
 // 3881 entries, 26856 bytes.
 constexpr char kSimplifiedToTraditionalCharacters[] =
@@ -11566,7 +11569,8 @@ constexpr char kSimplifiedToTraditionalCharacters[] =
     "䦂\t䥇\n䦃\t鐯\n䦅\t鐥\n䦆\t钁\n䦷\t䦟\n䦶\t䦛\n䲣\t䱷\n䲟\t鮣\n䲠\t鰆\n"
     "䲡\t鰌\n䲢\t鰧\n䴓\t鳾\n䴔\t鵁\n䴕\t鴷\n䴖\t鶄\n䴗\t鶪\n䴘\t鷉\n䴙\t鸊\n"
     "䶮\t龑\n";
-static_assert(sizeof(kSimplifiedToTraditionalCharacters) == 26856 + 1, "literals must be compiled to GB18030");
+static_assert(sizeof(kSimplifiedToTraditionalCharacters) == 26856 + 1,
+              "narrow literals must be compiled to GB18030");
 
 }  // namespace
 

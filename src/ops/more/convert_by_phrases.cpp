@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "ops/more/chinese_phrases_table.h"
 #include "text/gb18030.h"
@@ -41,10 +42,10 @@ std::optional<Entry> GreatestKeyNotAbove(std::string_view table, std::string_vie
   return found;
 }
 
-// The entry with the longest key that `text` begins with. A key that begins `text` sorts at or
-// below it, and every key between it and `text` shares at least its bytes with `text`; so when
-// the greatest key not above `text` does not begin it, the next candidate is the greatest key
-// not above their common beginning.
+// The entry with the longest key that `text` begins with. Every such key sorts at or below
+// `text`. When the greatest key not above `text` does not begin it, no key longer than their
+// common beginning does either (it would sort between the two), so the search goes on with that
+// beginning, shorter each time.
 std::optional<Entry> LongestKeyAtStart(std::string_view table, std::string_view text) {
   while (!text.empty()) {
     const std::optional<Entry> entry = GreatestKeyNotAbove(table, text);
