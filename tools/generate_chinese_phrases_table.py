@@ -9,6 +9,7 @@ Each table becomes one string literal of lines "key<TAB>value<LF>", sorted by th
 GB18030 bytes, which the program searches by bisection. A value has as many characters as its
 key in OpenCC's data; every character of it equal to the key's character at that place is
 written as "=" (no key or value holds ASCII), which makes the table about a third smaller.
+No key holds a one-byte character, so the program searches only at multi-byte ones.
 A phrase whose first candidate is itself is kept (it keeps its characters from shorter
 matches); a character whose first candidate is itself is dropped (copying it is the same).
 

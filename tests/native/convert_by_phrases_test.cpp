@@ -104,8 +104,9 @@ TEST(ConvertByPhrases, ConvertsWordsAsTheirPhraseNeedsThemAndDeclinesTheRest) {
   }
 }
 
-// The rule searches the tables by bisection: each must be whole lines sorted by key, each key
-// once, and every key converts alone to its first candidate.
+// The rule searches the tables by bisection, and only at multi-byte characters: each table must
+// be whole lines sorted by key, each key once and made of multi-byte characters, and every key
+// converts alone to its first candidate.
 TEST(ConvertByPhrases, EveryEntryOfTheTablesConvertsToItsFirstCandidate) {
   const std::pair<ConversionDirection, PhraseTables> directions[] = {
       {kToSimplified, TraditionalToSimplifiedTables()},
@@ -123,6 +124,7 @@ TEST(ConvertByPhrases, EveryEntryOfTheTablesConvertsToItsFirstCandidate) {
           ASSERT_LT(lines[n - 1].key, line.key);
         }
         const std::string key(line.key);
+        for (const std::string& c : CharactersOf(key)) ASSERT_GT(c.size(), 1u) << key;
         const std::string expected = Expanded(line);
         ASSERT_EQ(CharactersOf(expected).size(), CharactersOf(line.key).size()) << key;
         EXPECT_EQ(ConvertByPhrases(key, direction), Declined(key, expected)) << key;

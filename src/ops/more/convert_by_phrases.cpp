@@ -85,8 +85,11 @@ std::string ConvertByPhrases(std::string_view name, ConversionDirection directio
   converted.reserve(name.size() + name.size() / 2);
   for (size_t i = 0; i < name.size();) {
     const std::string_view rest = name.substr(i);
-    std::optional<Entry> entry = LongestKeyAtStart(tables.phrases, rest);
-    if (!entry) entry = LongestKeyAtStart(tables.characters, rest);
+    // No key holds a one-byte character: ASCII needs no search.
+    const bool multiByte = CharLength(name, i) > 1;
+    std::optional<Entry> entry;
+    if (multiByte) entry = LongestKeyAtStart(tables.phrases, rest);
+    if (multiByte && !entry) entry = LongestKeyAtStart(tables.characters, rest);
     if (entry) {
       AppendValue(converted, *entry);
       i += entry->key.size();
