@@ -12,6 +12,8 @@
 #include "ops/delete/delete_at_marker.h"
 #include "ops/delete/delete_between.h"
 #include "ops/delete/delete_occurrences.h"
+#include "ops/more/convert_by_phrases.h"
+#include "ops/more/full_half_width.h"
 #include "ops/name_part.h"
 #include "ops/replace/change_extension.h"
 #include "ops/replace/chinese_conversion.h"
@@ -73,6 +75,18 @@ const RuleCase kRules[] = {
        return AddSequenceNumber(item.name, item.index, item.count, "_");
      }},
     {"add/video_number", [](const RenameItem& item) { return AddVideoNumber(item, "012345678"); }},
+    // The names are simplified Chinese: to traditional converts most of them, to simplified
+    // searches the tables as often and converts none.
+    {"more/by_phrases_to_traditional",
+     [](const RenameItem& item) {
+       return ConvertByPhrases(item.name, ConversionDirection::ToTraditional);
+     }},
+    {"more/by_phrases_to_simplified",
+     [](const RenameItem& item) {
+       return ConvertByPhrases(item.name, ConversionDirection::ToSimplified);
+     }},
+    {"more/half_width", [](const RenameItem& item) { return ToHalfWidth(item.name); }},
+    {"more/full_width", [](const RenameItem& item) { return FullWidthName(item); }},
 };
 
 void RunRule(benchmark::State& state, const RenameRule& rule) {
