@@ -206,8 +206,11 @@ class Parser {
   NodePtr Atom(int depth, bool& quantifiable) {
     const char32_t c = p_[i_++];
     switch (c) {
-      case '(':
-        return Group(depth);
+      case '(': {
+        NodePtr group = Group(depth);
+        quantifiable = group->kind != Node::Kind::Look;  // a lookahead is an assertion
+        return group;
+      }
       case '[':
         return Class();
       case '.':

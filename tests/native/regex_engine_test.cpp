@@ -170,6 +170,7 @@ TEST(RegexEngine, SaysWhatIsWrongWithAPattern) {
       {"*a", "量词前面没有内容", true},
       {"a|+", "量词前面没有内容", true},
       {"^*", "量词前面没有内容", true},
+      {"(?=a)*", "量词前面没有内容", true},
       {"a**", "量词前面没有内容", false},  // std::regex takes it as (a*)*
       {"[ab", "方括号没有闭合", true},
       {"[a\\]", "方括号没有闭合", true},
@@ -205,6 +206,21 @@ TEST(RegexEngine, ReadsTheReplacement) {
   EXPECT_EQ(OursReplace("(a)(b)(c)(d)(e)(f)(g)(h)(i)", "abcdefghi", "$9$8$1", false, false), "iha");
   EXPECT_EQ(OursReplace("(a)", "a", "$10|$0|$x|$`|$'|$", false, false), "a0|$0|$x|$`|$'|$");
   EXPECT_EQ(OursReplace("(a)|b", "b", "[$1]", false, false), "[]");  // took no part
+}
+
+// A pass of a loop beyond its minimum that takes nothing fails, as ECMAScript has it, so a
+// group keeps what its last real pass took. (GCC's std::regex lets one more empty pass
+// overwrite the group; the browsers' engines and ECMAScript do not.)
+TEST(RegexEngine, EndsALoopOnAPassThatTakesNothing) {
+  struct Case {
+    std::string pattern, subject, expected;
+  } cases[] = {
+      {"(a*)*", "ab", "<a|a>b"},    {"(a|)+", "aa", "<aa|a>"}, {"(|a)+", "a", "<a|a>"},
+      {"(a?)*b", "aab", "<aab|a>"}, {"(a*?)*", "a", "<a|a>"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(OursReplace(c.pattern, c.subject, "<$&|$1>", false, true), c.expected) << c.pattern;
+  }
 }
 
 TEST(RegexEngine, MatchesWholeCharactersBeyondTheBasicPlane) {
