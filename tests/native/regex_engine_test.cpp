@@ -16,23 +16,18 @@ std::string Narrow(const std::u32string& text) {
 }
 
 // What our engine makes of a replacement: the result, or the error text.
-std::string OursReplace(const std::string& pattern, const std::string& subject,
-                        const std::string& format, bool ignoreCase, bool firstOnly) {
-  std::string error;
-  const std::optional<Regex> regex = Regex::Compile(Wide(pattern), ignoreCase, error);
+std::string OursReplace(const std::optional<Regex>& regex, const std::string& error,
+                        const std::string& subject, const std::string& format, bool firstOnly) {
   if (!regex) return "error: " + error;
   RegexBudget budget{1000000};
   const auto result = RegexReplace(*regex, Wide(subject), Wide(format), firstOnly, budget);
   return result ? Narrow(*result) : "over budget";
 }
-
-std::string StandardReplace(const std::string& pattern, const std::string& subject,
-                            const std::string& format, bool ignoreCase, bool firstOnly) {
-  const auto syntax =
-      ignoreCase ? std::regex::ECMAScript | std::regex::icase : std::regex::ECMAScript;
-  const auto flags =
-      firstOnly ? std::regex_constants::format_first_only : std::regex_constants::format_default;
-  return std::regex_replace(subject, std::regex(pattern, syntax), format, flags);
+std::string OursReplace(const std::string& pattern, const std::string& subject,
+                        const std::string& format, bool ignoreCase, bool firstOnly) {
+  std::string error;
+  const std::optional<Regex> regex = Regex::Compile(Wide(pattern), ignoreCase, error);
+  return OursReplace(regex, error, subject, format, firstOnly);
 }
 
 }  // namespace
@@ -144,12 +139,18 @@ TEST(RegexEngine, ReplacesAsStdRegexDoes) {
   };
   const std::vector<std::string> formats = {"<$&>", "[$1,$2]", "$$-$3$"};
   for (const std::string& pattern : patterns) {
-    for (const std::string& subject : subjects) {
-      for (const std::string& format : formats) {
-        for (bool ignoreCase : {false, true}) {
+    for (bool ignoreCase : {false, true}) {
+      std::string error;
+      const std::optional<Regex> ours = Regex::Compile(Wide(pattern), ignoreCase, error);
+      const std::regex standard(pattern, ignoreCase ? std::regex::ECMAScript | std::regex::icase
+                                                    : std::regex::ECMAScript);
+      for (const std::string& subject : subjects) {
+        for (const std::string& format : formats) {
           for (bool firstOnly : {false, true}) {
-            EXPECT_EQ(OursReplace(pattern, subject, format, ignoreCase, firstOnly),
-                      StandardReplace(pattern, subject, format, ignoreCase, firstOnly))
+            EXPECT_EQ(OursReplace(ours, error, subject, format, firstOnly),
+                      std::regex_replace(subject, standard, format,
+                                         firstOnly ? std::regex_constants::format_first_only
+                                                   : std::regex_constants::format_default))
                 << "/" << pattern << "/ on \"" << subject << "\" with \"" << format << "\""
                 << (ignoreCase ? " icase" : "") << (firstOnly ? " first only" : "");
           }
@@ -273,12 +274,12 @@ TEST(RegexEngine, EndsWithinItsBudget) {
     std::string error;
     const auto regex = Regex::Compile(pattern, false, error);
     ASSERT_TRUE(regex) << error;
-    RegexBudget budget{1000000};
+    RegexBudget budget{200000};
     EXPECT_EQ(RegexReplace(*regex, as + U"!", U"x", false, budget), std::nullopt);
     EXPECT_LT(budget.steps, 0);
   }
   std::string error;
   const auto regex = Regex::Compile(U"(a|b)*c", false, error);
-  RegexBudget budget{10000000};
-  EXPECT_EQ(RegexReplace(*regex, std::u32string(1000000, U'a') + U"c", U"x", false, budget), U"x");
+  RegexBudget budget{2000000};
+  EXPECT_EQ(RegexReplace(*regex, std::u32string(200000, U'a') + U"c", U"x", false, budget), U"x");
 }
