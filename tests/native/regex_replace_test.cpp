@@ -47,7 +47,9 @@ TEST(RegexReplaceRule, ReplacesInTheNameAsAsked) {
       {File("abc", ".txt"), {"b", "\\"}, ""},
       {File("abc", ".txt"), {"b", "?"}, ""},
       {File("a(b", ".txt"), {"(", "x"}, ""},  // does not compile
-      {File("\x81", ""), {"x", "y"}, ""},     // a name that is not whole text
+      // A name that is not whole text, or whose unsearched extension is not.
+      {File("\x81", ""), {"x", "y"}, ""},
+      {File("ab", ".t\x81"), {"a", "b"}, ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RegexReplaceName(c.item, c.r), c.expected) << c.item.name << " /" << c.r.pattern;

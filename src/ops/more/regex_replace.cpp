@@ -29,6 +29,8 @@ std::optional<Regex> Compiled(const RegexReplacement& replacement, std::string& 
 
 std::string Replace(const Regex& regex, const RenameItem& item, const RegexReplacement& r,
                     const std::u32string& format) {
+  // A name that is not whole text is left alone, its extension included.
+  if (!r.includeExtension && !CodePointsFromGb18030(item.extension)) return std::string();
   const std::string& searched = r.includeExtension ? item.name : item.stem;
   const std::optional<std::u32string> subject = CodePointsFromGb18030(searched);
   if (!subject) return std::string();
