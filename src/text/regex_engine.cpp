@@ -29,6 +29,7 @@ constexpr const char* kBadEscape = "反斜杠后面的写法不对";
 constexpr const char* kBadGroupKind = "(?后面只能是:、=或!";
 constexpr const char* kTooDeep = "括号套得太深";
 constexpr const char* kTooLong = "正则太长太复杂";
+constexpr const char* kUnknownClassName = "方括号里的[:类名:]不认识";
 
 // Sorted, disjoint, inclusive ranges of code points.
 using Ranges = std::vector<std::pair<char32_t, char32_t>>;
@@ -360,6 +361,7 @@ class Parser {
   };
 
   ClassAtom ClassMember() {
+    if (p_.substr(i_, 2) == U"[:") return NamedClass();
     const char32_t c = p_[i_++];
     if (c != '\\') return {c, nullptr};
     if (AtEnd()) throw SyntaxError{kTrailingBackslash};
@@ -368,6 +370,39 @@ class Parser {
     if (escaped == 'b') return {'\b', nullptr};
     if (escaped == 'B' || (escaped >= '1' && escaped <= '9')) throw SyntaxError{kBadEscape};
     return {EscapedCharacter(escaped), nullptr};
+  }
+
+  // [:name:] inside a bracket expression, which std::regex adds to ECMAScript: the classes of
+  // the C locale, over ASCII.
+  ClassAtom NamedClass() {
+    static const struct {
+      std::u32string_view name;
+      Ranges set;
+    } kNamed[] = {
+        {U"alnum", {{'0', '9'}, {'A', 'Z'}, {'a', 'z'}}},
+        {U"alpha", {{'A', 'Z'}, {'a', 'z'}}},
+        {U"blank", {{'\t', '\t'}, {' ', ' '}}},
+        {U"cntrl", {{0, 0x1F}, {0x7F, 0x7F}}},
+        {U"digit", kDigits},
+        {U"d", kDigits},
+        {U"graph", {{0x21, 0x7E}}},
+        {U"lower", {{'a', 'z'}}},
+        {U"print", {{0x20, 0x7E}}},
+        {U"punct", {{0x21, 0x2F}, {0x3A, 0x40}, {0x5B, 0x60}, {0x7B, 0x7E}}},
+        {U"space", {{0x09, 0x0D}, {' ', ' '}}},
+        {U"s", {{0x09, 0x0D}, {' ', ' '}}},
+        {U"upper", {{'A', 'Z'}}},
+        {U"xdigit", {{'0', '9'}, {'A', 'F'}, {'a', 'f'}}},
+        {U"w", kWordCharacters},
+    };
+    const size_t end = p_.find(U":]", i_ + 2);
+    if (end == std::u32string_view::npos) throw SyntaxError{kUnclosedBracket};
+    const std::u32string_view name = p_.substr(i_ + 2, end - i_ - 2);
+    i_ = end + 2;
+    for (const auto& named : kNamed) {
+      if (named.name == name) return {0, &named.set};
+    }
+    throw SyntaxError{kUnknownClassName};
   }
 
   NodePtr Class() {

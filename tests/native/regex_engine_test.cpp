@@ -116,6 +116,12 @@ TEST(RegexEngine, ReplacesAsStdRegexDoes) {
       "\\bT\\w+",
       "(\\d+)\\D+(\\d+)",
       "(?:(a)|(b))+?",
+      "[[:digit:]]+",
+      "[^[:alpha:][:space:]]",
+      "[[:upper:]_]",
+      "[x[:punct:]]+",
+      "[[:w:]]+",
+      "[[:lower:]]",
   };
   const std::vector<std::string> subjects = {
       "",
@@ -187,6 +193,8 @@ TEST(RegexEngine, SaysWhatIsWrongWithAPattern) {
       {"\\u12", "反斜杠后面的写法不对", true},
       {"\\c1", "反斜杠后面的写法不对", false},  // std::regex takes it
       {"(?<a)", "(?后面只能是:、=或!", true},
+      {"[[:digits:]]", "方括号里的[:类名:]不认识", true},
+      {"[[:alpha:]-z]", "方括号里的范围不对", true},
       {std::string(101, '(') + std::string(101, ')'), "括号套得太深", false},
       {"(((a{100}){100}){100})", "正则太长太复杂", false},
   };
