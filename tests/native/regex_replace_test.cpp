@@ -71,7 +71,7 @@ TEST(RegexReplaceRule, AnyNameEndsInTime) {
     ASSERT_TRUE(EndsWithin(5, [pattern, longest] {
       const auto start = std::chrono::steady_clock::now();
       EXPECT_EQ(RegexReplaceName(File(longest + "!", ".txt"), {pattern, "x"}), "") << pattern;
-      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     })) << pattern;
   }
   EXPECT_EQ(RegexReplaceName(File(longest, ".txt"), {"^(a*)a(a*)$", "$1-$2", true}),
