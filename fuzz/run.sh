@@ -12,7 +12,7 @@ dir="${2:-$root/build/fuzz}"
 shift $(($# > 2 ? 2 : $#))
 targets=("$@")
 ((${#targets[@]})) ||
-  targets=(text_fuzz read_integer_fuzz natural_order_fuzz rules_fuzz more_rules_fuzz pe_image_fuzz
+  targets=(text_fuzz read_integer_fuzz natural_order_fuzz rules_fuzz more_rules_fuzz regex_fuzz pe_image_fuzz
     gb18030_fuzz skin_file_fuzz)
 
 CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$dir" >/dev/null
