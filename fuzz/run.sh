@@ -13,7 +13,7 @@ shift $(($# > 2 ? 2 : $#))
 targets=("$@")
 ((${#targets[@]})) ||
   targets=(text_fuzz read_integer_fuzz natural_order_fuzz rules_fuzz pe_image_fuzz gb18030_fuzz
-    skin_file_fuzz)
+    skin_file_fuzz marks_match_execute_fuzz)
 
 CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$dir" >/dev/null
 cmake --build "$dir" -j"$(nproc)" --target "${targets[@]}" >/dev/null

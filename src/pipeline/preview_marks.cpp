@@ -6,7 +6,7 @@
 #include "pipeline/safe_rename.h"
 #include "pipeline/window_state.h"
 #include "platform/file_system.h"
-#include "text/text.h"
+#include "text/name_case.h"
 
 namespace {
 
@@ -21,25 +21,27 @@ bool Proposes(const NameRow& row) {
 std::vector<bool> UnrenamableRows(const std::vector<NameRow>& rows,
                                   const std::vector<std::string>& folderItems) {
   const size_t n = rows.size();
-  std::unordered_map<std::string, size_t> proposals;  // folded proposal -> how many rows
-  std::unordered_map<std::string, size_t> holders;    // folded name -> the row showing it
+  std::vector<std::string> target(n);                 // each proposal as the disk tells it apart
+  std::unordered_map<std::string, size_t> proposals;  // target -> how many rows propose it
+  std::unordered_map<std::string, size_t> holders;    // name, by NameOnDiskKey -> its row
   for (size_t i = 0; i < n; ++i) {
     if (!Proposes(rows[i])) continue;
-    ++proposals[FoldAsciiLetters(rows[i].proposal)];
-    holders.emplace(FoldAsciiLetters(rows[i].name), i);
+    target[i] = NameOnDiskKey(rows[i].proposal);
+    ++proposals[target[i]];
+    holders.emplace(NameOnDiskKey(rows[i].name), i);
   }
   std::unordered_set<std::string> items;
-  for (const std::string& item : folderItems) items.insert(FoldAsciiLetters(item));
+  for (const std::string& item : folderItems) items.insert(NameOnDiskKey(item));
   for (const NameRow& row : rows) {  // a row that is not renamed keeps its item there
-    if (!row.name.empty() && row.proposal.empty()) items.insert(FoldAsciiLetters(row.name));
+    if (!row.name.empty() && row.proposal.empty()) items.insert(NameOnDiskKey(row.name));
   }
 
   std::vector<State> state(n, State::Unknown);
   // Fails on its own, without looking at the row that holds the proposed name.
   auto failsAlone = [&](size_t i) {
     const NameRow& row = rows[i];
-    return row.proposal == row.name || !IsPlainName(row.proposal) ||
-           proposals[FoldAsciiLetters(row.proposal)] > 1;
+    return row.proposal == row.name || !IsExistingName(row.name) || !IsPlainName(row.proposal) ||
+           proposals[target[i]] > 1;
   };
   for (size_t start = 0; start < n; ++start) {
     if (!Proposes(rows[start]) || state[start] != State::Unknown) continue;
@@ -63,13 +65,12 @@ std::vector<bool> UnrenamableRows(const std::vector<NameRow>& rows,
         verdict = State::Fails;
         break;
       }
-      const std::string target = FoldAsciiLetters(rows[at].proposal);
-      const auto holder = holders.find(target);
+      const auto holder = holders.find(target[at]);
       if (holder != holders.end() && holder->second != at) {
         at = holder->second;
         continue;
       }
-      if (holder == holders.end() && items.count(target)) verdict = State::Fails;
+      if (holder == holders.end() && items.count(target[at])) verdict = State::Fails;
       break;
     }
     for (size_t row : chain) state[row] = verdict;

@@ -1,5 +1,6 @@
 // Which rows of a preview an execute will not rename, so that the list can show them before
-// the user executes. Names compare as the file system compares them (ASCII letters folded).
+// the user executes. Names compare as the file system compares them (letter case over all of
+// Unicode).
 #pragma once
 
 #include <string>

@@ -57,6 +57,33 @@ TEST(PreviewMarks, MarkTheRowsAnExecuteWouldNotRename) {
   for (const auto& c : cases) EXPECT_EQ(Marks(c.rows, c.others), c.marked) << c.what;
 }
 
+// Names compare as the file system compares them: every script's letter case, and nothing else.
+TEST(PreviewMarks, NamesCompareByLetterCaseInEveryScript) {
+  struct Case {
+    const char* what;
+    Rows rows;
+    Strings others;
+    std::vector<bool> marked;
+  } cases[] = {
+      {"an accented item that stays", {{"b.txt", "Ä.txt"}}, {"ä.txt"}, {true}},
+      {"a Greek item that stays", {{"a", "ΣΟΦΙΑ"}}, {"σοφια"}, {true}},
+      {"final and medial sigma proposed twice", {{"a", "ς"}, {"b", "σ"}}, {}, {true, true}},
+      {"a Cyrillic chain", {{"файл", "ФАЙЛ2"}, {"файл2", "x"}}, {}, {false, false}},
+      {"a full-width chain", {{"c", "Ａ"}, {"ａ", "b"}}, {}, {false, false}},
+      {"a full-width item is not its ASCII letter", {{"c", "A"}}, {"ａ"}, {false}},
+      {"ß is not SS", {{"a", "SS"}}, {"ß"}, {false}},
+      {"Chinese is compared exactly", {{"a", "髮"}}, {"发"}, {false}},
+      {"a case-only rename of its own item", {{"ä.txt", "Ä.txt"}, {"ǆ", "ǅ"}}, {}, {false, false}},
+      {"a new name ending in a dot or blank", {{"a", "b."}, {"c", "d "}}, {}, {true, true}},
+      {"an existing name ending in a dot or blank", {{"a.", "b"}, {"c ", "d"}}, {}, {false, false}},
+      {"255 and 256 units",
+       {{"a", std::string(255, 'x')}, {"b", std::string(256, 'y')}},
+       {},
+       {false, true}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Marks(c.rows, c.others), c.marked) << c.what;
+}
+
 TEST(PreviewMarks, ALongChainIsDecidedInLinearTime) {
   constexpr size_t kRows = 20000;
   Rows rows;
