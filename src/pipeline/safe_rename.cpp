@@ -42,21 +42,18 @@ bool IsPlainName(std::string_view name) {
   // A dot and a blank are never a trail byte, so the last byte is the last character.
   if (name.back() == '.' || name.back() == ' ') return false;
   if (Utf16Length(name) > kMaxNameUnits) return false;
-  static constexpr std::string_view kForbidden = "\\/<>:\"|?*";
   for (size_t i = 0; i < name.size(); i += CharLength(name, i)) {
-    if (CharLength(name, i) != 1) continue;
-    auto c = static_cast<unsigned char>(name[i]);
-    if (c < 0x20 || kForbidden.find(static_cast<char>(c)) != std::string_view::npos) return false;
+    if (CharLength(name, i) == 1 && static_cast<unsigned char>(name[i]) < 0x20) return false;
   }
   return !IsDeviceName(name);
 }
 
 bool IsExistingName(std::string_view name) {
   if (name.empty() || name == "." || name == ".." || !Utf16FromGb18030(name)) return false;
+  static constexpr std::string_view kForbidden = "\\/<>:\"|?*";
   for (size_t i = 0; i < name.size(); i += CharLength(name, i)) {
     if (CharLength(name, i) != 1) continue;
-    const char c = name[i];
-    if (c == '\\' || c == '/' || c == ':' || c == '\0') return false;
+    if (name[i] == '\0' || kForbidden.find(name[i]) != std::string_view::npos) return false;
   }
   return true;
 }

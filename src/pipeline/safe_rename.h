@@ -21,9 +21,10 @@ constexpr size_t kMaxNameUnits = 255;
 // "nul.txt"), to which Windows before 11 would copy the file's data before deleting it.
 bool IsPlainName(std::string_view name);
 // Whether `name` may stand for an item that exists: valid GB18030, not empty, not "." or "..",
-// free of "\", "/" and ":" (which would address another folder or a data stream). Other
-// systems write names that Windows would not give (ending in "." or " ", for one); such an
-// item is still renamed as itself.
+// free of "\" and "/" (which would address another folder) and of the other characters that
+// Windows never holds in a name (< > : " | ? *: a "?" stands for a character that did not
+// convert, ":" would address a data stream). Other systems write names that Windows would not
+// give (ending in "." or " ", for one); such an item is still renamed as itself.
 bool IsExistingName(std::string_view name);
 // Renames `folder` + `oldName` (an existing name) to `folder` + `newName` (a plain name)
 // without overwriting. False when a name is refused or the file system refuses.

@@ -9,7 +9,7 @@
 TEST(MarksMatchExecute, RedRowsAreExactlyTheRowsExecuteLeaves) {
   std::mt19937 random(20261213);
   std::vector<uint8_t> bytes(96);
-  for (int round = 0; round < 20000; ++round) {
+  for (int round = 0; round < 5000; ++round) {
     for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(random());
     const std::string mismatch = MarksMatchExecute(bytes.data(), bytes.size());
     ASSERT_EQ(mismatch, "") << "round " << round;

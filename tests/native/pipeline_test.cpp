@@ -470,9 +470,22 @@ TEST(SafeRename, AnExistingNameIsTakenAsItIs) {
     std::string name;
     bool existing;
   } cases[] = {
-      {"abc.", true},     {"x ", true},   {"...", true},    {"nul.txt", true}, {"a*b", true},
-      {"\x81\x5C", true}, {"", false},    {".", false},     {"..", false},     {"a\\b", false},
-      {"a/b", false},     {"a:b", false}, {"a\x80", false},  // not GB18030: no item has that name
+      // Names that other systems write and Windows lists, though it would not give them.
+      {"abc.", true},
+      {"x ", true},
+      {"...", true},
+      {"nul.txt", true},
+      {"\x81\x5C", true},
+      // Never a name: no item, another folder, a data stream, a character that did not convert.
+      {"", false},
+      {".", false},
+      {"..", false},
+      {"a\\b", false},
+      {"a/b", false},
+      {"a:b", false},
+      {"a?b", false},
+      {"a*b", false},
+      {"a\x80", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsExistingName(c.name), c.existing) << c.name;
 }

@@ -30,8 +30,14 @@ TEST(PreviewMarks, MarkTheRowsAnExecuteWouldNotRename) {
   } cases[] = {
       {"plain renames", {{"a.txt", "1.txt"}, {"b.txt", "2.txt"}}, {}, {false, false}},
       {"rows without a proposal", {{"a.txt", ""}, {"", "x.txt"}}, {}, {false, false}},
-      {"duplicate proposals", {{"a", "x"}, {"b", "y"}, {"c", "x"}}, {}, {true, false, true}},
-      {"duplicates differing in case", {{"a", "X.txt"}, {"b", "x.TXT"}}, {}, {true, true}},
+      // Execute renames the first row that proposes a name and leaves the others.
+      {"duplicate proposals", {{"a", "x"}, {"b", "y"}, {"c", "x"}}, {}, {false, false, true}},
+      {"duplicates differing in case", {{"a", "X.txt"}, {"b", "x.TXT"}}, {}, {false, true}},
+      {"a duplicate of a case-only rename",
+       {{"b", "X"}, {"x", "X"}, {"c", "x"}},
+       {},
+       {true, false, true}},
+      {"duplicates of a name that stays", {{"a", "x"}, {"b", "x"}}, {"X"}, {true, true}},
       {"an item that stays", {{"a.txt", "c.txt"}}, {"C.TXT"}, {true}},
       {"a row that is not renamed", {{"a.txt", "b.txt"}, {"b.txt", ""}}, {}, {true, false}},
       {"a chain that goes through",
@@ -67,7 +73,7 @@ TEST(PreviewMarks, NamesCompareByLetterCaseInEveryScript) {
   } cases[] = {
       {"an accented item that stays", {{"b.txt", "Ä.txt"}}, {"ä.txt"}, {true}},
       {"a Greek item that stays", {{"a", "ΣΟΦΙΑ"}}, {"σοφια"}, {true}},
-      {"final and medial sigma proposed twice", {{"a", "ς"}, {"b", "σ"}}, {}, {true, true}},
+      {"final and medial sigma proposed twice", {{"a", "ς"}, {"b", "σ"}}, {}, {false, true}},
       {"a Cyrillic chain", {{"файл", "ФАЙЛ2"}, {"файл2", "x"}}, {}, {false, false}},
       {"a full-width chain", {{"c", "Ａ"}, {"ａ", "b"}}, {}, {false, false}},
       {"a full-width item is not its ASCII letter", {{"c", "A"}}, {"ａ"}, {false}},
