@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "text/gb18030.h"
 #include "text/name_case_table.h"
@@ -20,9 +21,21 @@ char16_t MapUnit(const CaseRun* runs, size_t count, char16_t unit) {
   return static_cast<char16_t>(unit + run->delta);
 }
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+// Whether each two-byte character (lead 0x81-0xFE, any trail) is valid and has no upper case:
+// nearly every character of a Chinese name, which a key then copies without converting it.
+const std::vector<bool>& CaselessPairs() {
+  static const std::vector<bool> caseless = [] {
+    std::vector<bool> table(0x7E * 0x100);
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+      for (int trail = 0x40; trail <= 0xFE; ++trail) {
+        const char pair[] = {static_cast<char>(lead), static_cast<char>(trail)};
+        const std::optional<std::u16string> unit = Utf16FromGb18030({pair, 2});
+        table[(lead - 0x81) << 8 | trail] = unit && UpperCaseUnit((*unit)[0]) == (*unit)[0];
+      }
+    }
+    return table;
+  }();
+  return caseless;
 }
 
 // `text` with each UTF-16 unit through `map`, or nullopt when it is not wholly valid GB18030.
@@ -66,19 +79,35 @@ char16_t LowerCaseUnit(char16_t unit) {
   return MapUnit(kLowerCaseRuns, kLowerCaseRunsCount, unit);
 }
 
+// The GB18030 of the upper-cased units: the encoding is one-to-one, so keys are equal exactly
+// when the upper-cased names are. Bytes that are not valid GB18030 stand for themselves; no
+// valid key can equal them. Marks and listings ask for a key per row, so ASCII letters and
+// caseless two-byte characters are copied without a conversion.
 std::string NameOnDiskKey(std::string_view name) {
-  if (IsAscii(name)) {
-    std::string key(name);
-    for (char& c : key) {
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  const std::vector<bool>* caseless = nullptr;  // fetched at the first non-ASCII byte
+  std::string key;
+  key.reserve(name.size());
+  for (size_t i = 0; i < name.size();) {
+    const char c = name[i];
+    if (static_cast<unsigned char>(c) < 0x80) {
+      key.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c);
+      ++i;
+      continue;
     }
-    return key;
+    if (!caseless) caseless = &CaselessPairs();
+    const size_t length = CharLength(name, i);
+    if (length == 2 && (*caseless)[(static_cast<unsigned char>(c) - 0x81) << 8 |
+                                   static_cast<unsigned char>(name[i + 1])]) {
+      key.append(name, i, 2);
+      i += 2;
+      continue;
+    }
+    std::optional<std::string> upper = MapWhole(name.substr(i, length), UpperCaseUnit);
+    if (!upper) return std::string(name);
+    key += *upper;
+    i += length;
   }
-  // The GB18030 of the upper-cased units: the encoding is one-to-one, so keys are equal exactly
-  // when the upper-cased names are. Bytes that are not valid GB18030 stand for themselves; no
-  // valid key can equal them.
-  std::optional<std::string> key = MapWhole(name, UpperCaseUnit);
-  return key ? *key : std::string(name);
+  return key;
 }
 
 bool SameNameOnDisk(std::string_view a, std::string_view b) {
