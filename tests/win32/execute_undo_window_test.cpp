@@ -100,12 +100,12 @@ TEST_F(ExecuteUndoWindowTest, RefusalsRenameNothing) {
 TEST_F(ExecuteUndoWindowTest, ACaseOnlyRenameBeyondAsciiLosesNothing) {
   folder.AddFile("ä.txt", "umlaut");
   folder.AddFile("b.txt", "plain");
-  Propose({"Ä.txt", "c.txt"});
+  Propose({"c.txt", "Ä.txt"});  // the rows are "b.txt", "ä.txt"
   Click(Ctl::ExecuteButton);
   EXPECT_EQ(folder.LostOrChanged(), "");
   EXPECT_EQ(folder.Content("Ä.txt"), "umlaut");
   EXPECT_EQ(folder.Content("c.txt"), "plain");
-  EXPECT_EQ(Column(0), (Strings{"Ä.txt", "c.txt"}));
+  EXPECT_EQ(Column(0), (Strings{"c.txt", "Ä.txt"}));
   EXPECT_EQ(Column(1), (Strings{"", ""}));
 
   Click(Ctl::UndoButton);
@@ -116,5 +116,5 @@ TEST_F(ExecuteUndoWindowTest, ACaseOnlyRenameBeyondAsciiLosesNothing) {
   ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(names[0], "b.txt");
   EXPECT_TRUE(names[1] == "ä.txt" || names[1] == "Ä.txt") << names[1];
-  EXPECT_EQ(Column(0)[1], "b.txt");
+  EXPECT_EQ(Column(0)[0], "b.txt");
 }
