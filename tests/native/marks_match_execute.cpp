@@ -16,9 +16,9 @@ const std::string kFolder = "D:\\f\\";
 // several scripts, letters that only look alike, dots and blanks that Windows would drop from a
 // new name, a character beyond the plane.
 const char* const kPieces[] = {
-    "a",    "A",  "ä", "Ä", "σ",  "Σ",      "ς",
-    "ß",    "SS", "ǅ", "ǆ", "ａ", "Ａ",     "中",
-    ".",    " ",  "ı", "I", "k",  "K", "\x94\x39\xFC\x36",
+    "a",    "A",  "ä", "Ä", "σ",  "Σ",  "ς",
+    "ß",    "SS", "ǅ", "ǆ", "ａ", "Ａ", "中",
+    ".",    " ",  "ı", "I", "k",  "K",  "\x94\x39\xFC\x36",
     ".txt",
 };
 
