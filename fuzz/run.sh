@@ -12,8 +12,8 @@ dir="${2:-$root/build/fuzz}"
 shift $(($# > 2 ? 2 : $#))
 targets=("$@")
 ((${#targets[@]})) ||
-  targets=(text_fuzz read_integer_fuzz natural_order_fuzz rules_fuzz more_rules_fuzz regex_fuzz pe_image_fuzz
-    gb18030_fuzz skin_file_fuzz)
+  targets=(text_fuzz read_integer_fuzz natural_order_fuzz rules_fuzz more_rules_fuzz regex_fuzz
+    pe_image_fuzz gb18030_fuzz skin_file_fuzz marks_match_execute_fuzz)
 
 CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$dir" >/dev/null
 cmake --build "$dir" -j"$(nproc)" --target "${targets[@]}" >/dev/null

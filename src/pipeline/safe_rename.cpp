@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "text/gb18030.h"
 #include "text/text.h"
 
 namespace {
@@ -35,18 +36,36 @@ bool IsDeviceName(std::string_view name) {
 }  // namespace
 
 bool IsPlainName(std::string_view name) {
-  if (name.find_first_not_of(". ") == std::string_view::npos) return false;
-  static constexpr std::string_view kForbidden = "\\/<>:\"|?*";
+  if (!IsExistingName(name) || name.find_first_not_of(". ") == std::string_view::npos) {
+    return false;
+  }
+  // A dot and a blank are never a trail byte, so the last byte is the last character.
+  if (name.back() == '.' || name.back() == ' ') return false;
+  if (Utf16Length(name) > kMaxNameUnits) return false;
   for (size_t i = 0; i < name.size(); i += CharLength(name, i)) {
-    if (CharLength(name, i) != 1) continue;
-    auto c = static_cast<unsigned char>(name[i]);
-    if (c < 0x20 || kForbidden.find(static_cast<char>(c)) != std::string_view::npos) return false;
+    if (CharLength(name, i) == 1 && static_cast<unsigned char>(name[i]) < 0x20) return false;
   }
   return !IsDeviceName(name);
 }
 
+bool IsExistingName(std::string_view name) {
+  if (name.empty() || name == "." || name == ".." || !Utf16FromGb18030(name)) return false;
+  static constexpr std::string_view kForbidden = "\\/<>:\"|?*";
+  for (size_t i = 0; i < name.size(); i += CharLength(name, i)) {
+    if (CharLength(name, i) != 1) continue;
+    if (name[i] == '\0' || kForbidden.find(name[i]) != std::string_view::npos) return false;
+  }
+  return true;
+}
+
 bool RenameInFolder(FileSystem& files, const std::string& folder, const std::string& oldName,
                     const std::string& newName) {
-  if (folder.empty() || !IsPlainName(oldName) || !IsPlainName(newName)) return false;
+  if (folder.empty() || !IsExistingName(oldName) || !IsPlainName(newName)) return false;
   return files.Rename(folder + oldName, folder + newName);
+}
+
+bool RenameBackInFolder(FileSystem& files, const std::string& folder, const std::string& name,
+                        const std::string& recordedName) {
+  if (folder.empty() || !IsExistingName(name) || !IsExistingName(recordedName)) return false;
+  return files.Rename(folder + name, folder + recordedName);
 }

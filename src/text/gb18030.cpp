@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "text/gb18030_table.h"
+#include "text/text.h"
 
 namespace {
 
@@ -178,4 +179,19 @@ std::string Gb18030FromUtf16ForDisplay(std::u16string_view text) {
 
 std::u16string Utf16FromGb18030ForDisplay(std::string_view text) {
   return *Decode(text, true);
+}
+
+size_t Utf16Length(std::string_view text) {
+  size_t units = 0;
+  for (size_t i = 0; i < text.size(); i += CharLength(text, i)) {
+    ++units;
+    if (CharLength(text, i) != 4) continue;
+    const auto byte = [&](size_t k) {
+      return static_cast<uint32_t>(static_cast<uint8_t>(text[i + k]));
+    };
+    const uint32_t index =
+        ((byte(0) - 0x81) * 10 + (byte(1) - 0x30)) * 1260 + (byte(2) - 0x81) * 10 + byte(3) - 0x30;
+    if (index - kSupplementaryFirstIndex < kSupplementaryCount) ++units;  // a surrogate pair
+  }
+  return units;
 }

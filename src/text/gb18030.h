@@ -16,6 +16,10 @@ std::optional<std::string> Gb18030FromUtf16(std::u16string_view text);
 // without its trail, a byte that begins no character, a four-byte sequence beyond U+10FFFF.
 std::optional<std::u16string> Utf16FromGb18030(std::string_view text);
 
+// The number of UTF-16 units of `text` (two for a character beyond the plane), the length limit
+// of a name is counted in. A byte that begins no valid character counts as one unit.
+size_t Utf16Length(std::string_view text);
+
 // For showing a text that may not convert: each unpaired surrogate becomes "?", which no name can
 // hold, so a name shown this way is never found on disk by mistake.
 std::string Gb18030FromUtf16ForDisplay(std::u16string_view text);

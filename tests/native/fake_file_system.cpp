@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "text/gb18030.h"
+#include "text/name_case.h"
+
 namespace {
 
-std::string Fold(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
+// Paths compare as the file system compares them: letter case over all of Unicode.
+std::string Fold(const std::string& text) {
+  return NameOnDiskKey(text);
 }
 
 std::string Trimmed(std::string path) {
@@ -103,6 +104,9 @@ bool FakeFileSystem::Rename(const std::string& from, const std::string& to) {
   auto it = index_.find(Fold(Trimmed(from)));
   if (it == index_.end()) return false;
   const std::string target = Trimmed(to);
+  // A new name must be one that Windows can store: whole UTF-16, at most 255 units.
+  const std::string newName = target.substr(target.rfind('\\') + 1);
+  if (!Utf16FromGb18030(newName) || Utf16Length(newName) > 255) return false;
   auto existing = index_.find(Fold(target));
   if (existing != index_.end() && existing->second != it->second) return false;
   if (!Find(ParentOf(target)) && Fold(ParentOf(target)) != Fold(ParentOf(Trimmed(from)))) {

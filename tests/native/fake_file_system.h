@@ -1,6 +1,8 @@
-// An in-memory file system with Windows semantics: names compare without regard to ASCII
-// letter case, "*.*" matches every name, a rename never overwrites, the listing order is the
-// order in which items were added, and renames can be made to fail.
+// An in-memory file system with Windows semantics: names compare as the volume compares them
+// (each UTF-16 unit upper-cased, `SameNameOnDisk`), names are kept exactly as given (trailing
+// dots and blanks too), "*.*" matches every name, a rename never overwrites but may change
+// only the letter case of a name, a new name has at most 255 UTF-16 units, the listing order
+// is the order in which items were added, and renames can be made to fail.
 #pragma once
 
 #include <functional>
@@ -63,5 +65,5 @@ class FakeFileSystem : public FileSystem {
                     const std::function<void(const std::string&)>& found) const;
 };
 
-// Case-insensitive wildcard match of a bare name, "*.*" matching every name.
+// Wildcard match without regard to letter case of a bare name, "*.*" matching every name.
 bool WildcardMatch(const std::string& pattern, const std::string& name);

@@ -23,6 +23,12 @@ RenameOperation Suffix() {
 
 const std::string kConfirm = "确定更名吗？";
 
+std::string Repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 }  // namespace
 
 TEST_F(PipelineTest, RenamesEveryItemAfterOneConfirmationAndReports) {
@@ -403,7 +409,7 @@ TEST(SafeRename, KeepsEveryRenameInsideItsFolder) {
       // 80 ("€") and FF are one-byte characters: a "\" after them is a separator.
       {"a\x80\\x.txt", false},
       {"\xFF\\x.txt", false},
-      {"\x80\xFF.txt", true},
+      {"\x80\xFF.txt", false},  // not GB18030: no UTF-16 name stands for it
       // Device names: Windows before 11 sends the data of such a file to the device.
       {"nul.txt", false},
       {"NUL", false},
@@ -429,6 +435,18 @@ TEST(SafeRename, KeepsEveryRenameInsideItsFolder) {
       {kHan + "\\x.txt", false},
       {kYen + "?.txt", false},
       {"nul" + kEmoji, true},
+      // Windows drops a new name's trailing dots and blanks: the item would get another name.
+      {"abc.", false},
+      {"abc ", false},
+      {"a. .", false},
+      {" a.b", true},
+      // At most 255 UTF-16 units, a character beyond the plane counting two.
+      {std::string(255, 'a'), true},
+      {std::string(256, 'a'), false},
+      {Repeated("中", 255), true},
+      {Repeated("中", 256), false},
+      {Repeated(kEmoji, 127) + "a", true},
+      {Repeated(kEmoji, 128), false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsPlainName(c.name), c.plain) << c.name;
 }
@@ -445,4 +463,46 @@ TEST_F(PipelineTest, TypedSeparatorsNeverMoveAFileOutOfItsFolder) {
   }
   EXPECT_TRUE(fs.Exists("D:\\work\\a.txt"));
   EXPECT_TRUE(fs.renameCalls.empty());
+}
+
+TEST(SafeRename, AnExistingNameIsTakenAsItIs) {
+  struct Case {
+    std::string name;
+    bool existing;
+  } cases[] = {
+      // Names that other systems write and Windows lists, though it would not give them.
+      {"abc.", true},
+      {"x ", true},
+      {"...", true},
+      {"nul.txt", true},
+      {"\x81\x5C", true},
+      // Never a name: no item, another folder, a data stream, a character that did not convert.
+      {"", false},
+      {".", false},
+      {"..", false},
+      {"a\\b", false},
+      {"a/b", false},
+      {"a:b", false},
+      {"a?b", false},
+      {"a*b", false},
+      {"a\x80", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsExistingName(c.name), c.existing) << c.name;
+}
+
+TEST(SafeRename, ANameEndingInADotOrBlankIsRenamedAsItselfButNeverGiven) {
+  FakeFileSystem fs;
+  const std::string folder = "D:\\f\\";
+  for (const char* name : {"x", "x ", "abc", "abc."}) fs.AddFile(folder + name);
+  EXPECT_TRUE(RenameInFolder(fs, folder, "x ", "y"));
+  EXPECT_TRUE(RenameInFolder(fs, folder, "abc.", "z"));
+  EXPECT_EQ(fs.Names(folder), (Strings{"x", "y", "abc", "z"}));
+  EXPECT_FALSE(RenameInFolder(fs, folder, "x", "w."));
+  EXPECT_FALSE(RenameInFolder(fs, folder, "x", "w "));
+  EXPECT_FALSE(RenameInFolder(fs, folder, "x", std::string(256, 'w')));
+  // Undo gives the recorded names back.
+  EXPECT_TRUE(RenameBackInFolder(fs, folder, "y", "x "));
+  EXPECT_TRUE(RenameBackInFolder(fs, folder, "z", "abc."));
+  EXPECT_FALSE(RenameBackInFolder(fs, folder, "x", ".."));
+  EXPECT_EQ(fs.Names(folder), (Strings{"x", "x ", "abc", "abc."}));
 }

@@ -30,8 +30,14 @@ TEST(PreviewMarks, MarkTheRowsAnExecuteWouldNotRename) {
   } cases[] = {
       {"plain renames", {{"a.txt", "1.txt"}, {"b.txt", "2.txt"}}, {}, {false, false}},
       {"rows without a proposal", {{"a.txt", ""}, {"", "x.txt"}}, {}, {false, false}},
-      {"duplicate proposals", {{"a", "x"}, {"b", "y"}, {"c", "x"}}, {}, {true, false, true}},
-      {"duplicates differing in case", {{"a", "X.txt"}, {"b", "x.TXT"}}, {}, {true, true}},
+      // Execute renames the first row that proposes a name and leaves the others.
+      {"duplicate proposals", {{"a", "x"}, {"b", "y"}, {"c", "x"}}, {}, {false, false, true}},
+      {"duplicates differing in case", {{"a", "X.txt"}, {"b", "x.TXT"}}, {}, {false, true}},
+      {"a duplicate of a case-only rename",
+       {{"b", "X"}, {"x", "X"}, {"c", "x"}},
+       {},
+       {true, false, true}},
+      {"duplicates of a name that stays", {{"a", "x"}, {"b", "x"}}, {"X"}, {true, true}},
       {"an item that stays", {{"a.txt", "c.txt"}}, {"C.TXT"}, {true}},
       {"a row that is not renamed", {{"a.txt", "b.txt"}, {"b.txt", ""}}, {}, {true, false}},
       {"a chain that goes through",
@@ -53,6 +59,33 @@ TEST(PreviewMarks, MarkTheRowsAnExecuteWouldNotRename) {
        {},
        {true, true, true, true}},
       {"a name taken by a refused row", {{"a", "b"}, {"b", "c:d"}}, {}, {true, true}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Marks(c.rows, c.others), c.marked) << c.what;
+}
+
+// Names compare as the file system compares them: every script's letter case, and nothing else.
+TEST(PreviewMarks, NamesCompareByLetterCaseInEveryScript) {
+  struct Case {
+    const char* what;
+    Rows rows;
+    Strings others;
+    std::vector<bool> marked;
+  } cases[] = {
+      {"an accented item that stays", {{"b.txt", "Ä.txt"}}, {"ä.txt"}, {true}},
+      {"a Greek item that stays", {{"a", "ΣΟΦΙΑ"}}, {"σοφια"}, {true}},
+      {"final and medial sigma proposed twice", {{"a", "ς"}, {"b", "σ"}}, {}, {false, true}},
+      {"a Cyrillic chain", {{"файл", "ФАЙЛ2"}, {"файл2", "x"}}, {}, {false, false}},
+      {"a full-width chain", {{"c", "Ａ"}, {"ａ", "b"}}, {}, {false, false}},
+      {"a full-width item is not its ASCII letter", {{"c", "A"}}, {"ａ"}, {false}},
+      {"ß is not SS", {{"a", "SS"}}, {"ß"}, {false}},
+      {"Chinese is compared exactly", {{"a", "髮"}}, {"发"}, {false}},
+      {"a case-only rename of its own item", {{"ä.txt", "Ä.txt"}, {"ǆ", "ǅ"}}, {}, {false, false}},
+      {"a new name ending in a dot or blank", {{"a", "b."}, {"c", "d "}}, {}, {true, true}},
+      {"an existing name ending in a dot or blank", {{"a.", "b"}, {"c ", "d"}}, {}, {false, false}},
+      {"255 and 256 units",
+       {{"a", std::string(255, 'x')}, {"b", std::string(256, 'y')}},
+       {},
+       {false, true}},
   };
   for (const auto& c : cases) EXPECT_EQ(Marks(c.rows, c.others), c.marked) << c.what;
 }

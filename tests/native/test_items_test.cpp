@@ -95,10 +95,15 @@ TEST_F(TestItemsTest, NameFollowsTheStemAndTheExtensionAsTyped) {
     std::string row, extension;
     Strings created;
   } cases[] = {
-      {"a.mp4", "txt", {"atxt"}}, {"album.2023", "", {"album"}}, {"readme", "扩展名", {"readme"}},
+      {"a.mp4", "txt", {"atxt"}},
+      {"album.2023", "", {"album"}},
+      {"readme", "扩展名", {"readme"}},
       {".gitignore", ".txt", {}},  // no stem
       {"e.mp4", ".t:x", {}},       // would write into a data stream of "e.t"
       {"f.mp4", "\\..\\x", {}},    // would leave the folder
+      {"x .mp4", "", {}},          // Windows would make the folder "x"
+      {"x .mp4", ".txt", {"x .txt"}},
+      {"y.mp4", ".", {}},
   };
   for (const auto& c : cases) {
     fs = FakeFileSystem();
@@ -127,6 +132,13 @@ TEST_F(TestItemsTest, FoldersAreCreatedOnceAndNeedAnExistingFolder) {
   form.SetText(Ctl::TestItemFolderEdit, kTestFolder);
   Create();
   EXPECT_EQ(form.shown.back(), kNothingCreated);
+}
+
+TEST_F(TestItemsTest, NamesDifferingOnlyInLetterCaseMakeOneFolder) {
+  form.SetRows({"ä.mp4", "Ä.avi", "σ.mkv", "ς.mkv"});
+  Create();
+  EXPECT_EQ(fs.Names(kTestFolder), (Strings{"ä", "σ"}));
+  EXPECT_EQ(form.shown.back(), Created(2));
 }
 
 TEST_F(TestItemsTest, FocusDropsTheHintAndItsGrey) {

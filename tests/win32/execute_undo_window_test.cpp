@@ -93,3 +93,28 @@ TEST_F(ExecuteUndoWindowTest, RefusalsRenameNothing) {
   Click(Ctl::UndoButton);  // the refused execution kept the record
   ExpectFolder({"a.txt"});
 }
+
+// A rename that changes only letter case beyond ASCII is made and undone like any other. Wine
+// here reports such a rename done and keeps the old name, so the test asserts what holds on
+// both: nothing is lost or misplaced, and the other rename of the run comes back.
+TEST_F(ExecuteUndoWindowTest, ACaseOnlyRenameBeyondAsciiLosesNothing) {
+  folder.AddFile("ä.txt", "umlaut");
+  folder.AddFile("b.txt", "plain");
+  Propose({"c.txt", "Ä.txt"});  // the rows are "b.txt", "ä.txt"
+  Click(Ctl::ExecuteButton);
+  EXPECT_EQ(folder.LostOrChanged(), "");
+  EXPECT_EQ(folder.Content("Ä.txt"), "umlaut");
+  EXPECT_EQ(folder.Content("c.txt"), "plain");
+  EXPECT_EQ(Column(0), (Strings{"c.txt", "Ä.txt"}));
+  EXPECT_EQ(Column(1), (Strings{"", ""}));
+
+  Click(Ctl::UndoButton);
+  EXPECT_EQ(folder.LostOrChanged(), "");
+  EXPECT_EQ(folder.Content("ä.txt"), "umlaut");
+  EXPECT_EQ(folder.Content("b.txt"), "plain");
+  const Strings names = folder.Names();
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0], "b.txt");
+  EXPECT_TRUE(names[1] == "ä.txt" || names[1] == "Ä.txt") << names[1];
+  EXPECT_EQ(Column(0)[0], "b.txt");
+}
