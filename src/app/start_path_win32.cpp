@@ -38,11 +38,17 @@ std::optional<std::wstring> FullLongPath(const std::wstring& path) {
     if (bytes) prefixed = WidePath(*bytes);
     if (!prefixed) return std::nullopt;
   }
-  const std::wstring expanded = FilledText([&](wchar_t* buffer, DWORD size) {
-    return GetLongPathNameW(prefixed->c_str(), buffer, size);
-  });
-  // A missing item has no long form; it is refused where its attributes are read.
-  return WithoutPrefix(expanded.empty() ? *prefixed : expanded);
+  const std::wstring full = WithoutPrefix(*prefixed);
+  // Only a short name holds a "~"; any other path is kept exactly as it is.
+  if (full.find(L'~') == std::wstring::npos) return full;
+  // Wine expands only the form without the prefix, Windows both (and only the prefixed one
+  // beyond the classic limit).
+  for (const std::wstring& form : {*prefixed, full}) {
+    const std::wstring expanded = WithoutPrefix(FilledText(
+        [&](wchar_t* buffer, DWORD size) { return GetLongPathNameW(form.c_str(), buffer, size); }));
+    if (!expanded.empty() && expanded != full) return expanded;
+  }
+  return full;  // a missing item has no long form; it is refused where its attributes are read
 }
 
 }  // namespace

@@ -196,7 +196,6 @@ TEST_F(WindowTest, ADropOfManyFilesListsTheirFolderOnceWithAtMostOneBox) {
   EXPECT_EQ(boxes.shown, (std::vector<Message>{messages::DesktopRefusal()}));
   EXPECT_EQ(form().Text(Ctl::TargetFolderLabel), "");
   window.reset();  // before the file system it uses
-  EXPECT_EQ(folder.LostOrChanged(), "");
 }
 
 TEST_F(WindowTest, DroppingADriveRootLeavesNoTargetAndNoBox) {

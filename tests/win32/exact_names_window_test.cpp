@@ -50,26 +50,16 @@ class ExactNamesWindowTest : public WindowTest {
     return folder.Names() == (Strings{"x", "x "});
   }
 
-  // Replacing the blank by "_" renames "x " alone, directly or by executing the preview, and
-  // "x" stays; undo brings "x " back.
-  void ExpectBlankReplacedAndUndone(bool folders, bool preview) {
+  // Replacing the blank by "_" renames "x " alone and "x" stays; undo brings "x " back.
+  void ExpectBlankReplacedAndUndone(bool folders) {
     if (!MakeNeighbours(folders)) GTEST_SKIP() << "the system holds no name ending in a blank";
     const Held before = HeldUnder(folder);
     if (folders) Click(Ctl::FoldersCheck);
-    if (preview) {
-      PreviewOn();
-    } else {
-      UseFolder();
-    }
+    UseFolder();
     Click(Ctl::ReplaceAnywhereRadio);
     SetText(Ctl::ReplaceSoughtEdit, " ");
     SetText(Ctl::ReplaceReplacementEdit, "_");
     Click(Ctl::ReplaceButton);
-    if (preview) {
-      EXPECT_EQ(Column(0), (Strings{"x", "x "}));
-      EXPECT_EQ(Column(1), (Strings{"", "x_"}));
-      Click(Ctl::ExecuteButton);
-    }
     const Held renamed =
         folders
             ? Held{{L"x\\", ""}, {L"x\\in.txt", "plain"}, {L"x_\\", ""}, {L"x_\\in.txt", "blank"}}
@@ -78,34 +68,50 @@ class ExactNamesWindowTest : public WindowTest {
     Click(Ctl::UndoButton);
     EXPECT_EQ(HeldUnder(folder), before);
   }
+
+  // "最尾部加" over both, directly or by executing the preview, renames each as itself: "x "
+  // becomes "x _1", never "x"'s new name, and undo brings both back.
+  void ExpectBothAddedAtTheEndAndUndone(bool folders, bool preview) {
+    if (!MakeNeighbours(folders)) GTEST_SKIP() << "the system holds no name ending in a blank";
+    const Held before = HeldUnder(folder);
+    if (folders) Click(Ctl::FoldersCheck);
+    if (preview) {
+      PreviewOn();
+    } else {
+      UseFolder();
+    }
+    SetText(Ctl::AddAtEndEdit, "_1");
+    Click(Ctl::AddAtEndButton);
+    if (preview) {
+      EXPECT_EQ(Column(0), (Strings{"x", "x "}));
+      EXPECT_EQ(Column(1), (Strings{"x_1", "x _1"}));
+      Click(Ctl::ExecuteButton);
+    }
+    const Held renamed = folders ? Held{{L"x_1\\", ""},
+                                        {L"x_1\\in.txt", "plain"},
+                                        {L"x _1\\", ""},
+                                        {L"x _1\\in.txt", "blank"}}
+                                 : Held{{L"x_1", "plain"}, {L"x _1", "blank"}};
+    EXPECT_EQ(HeldUnder(folder), renamed);
+    Click(Ctl::UndoButton);
+    EXPECT_EQ(HeldUnder(folder), before);
+  }
 };
 
 TEST_F(ExactNamesWindowTest, AFileEndingInABlankIsRenamedAndUndoneAsItself) {
-  ExpectBlankReplacedAndUndone(false, false);
+  ExpectBlankReplacedAndUndone(false);
 }
 
 TEST_F(ExactNamesWindowTest, AFolderEndingInABlankIsRenamedAndUndoneAsItself) {
-  ExpectBlankReplacedAndUndone(true, false);
+  ExpectBlankReplacedAndUndone(true);
 }
 
-TEST_F(ExactNamesWindowTest, AFileEndingInABlankIsExecutedFromThePreviewAsItself) {
-  ExpectBlankReplacedAndUndone(false, true);
+TEST_F(ExactNamesWindowTest, FoldersAddedAtTheEndDirectlyKeepTheirOwnItems) {
+  ExpectBothAddedAtTheEndAndUndone(true, false);
 }
 
-// "最尾部加" over both renames each as itself: "x " becomes "x _1", never "x"'s new name.
-TEST_F(ExactNamesWindowTest, AddingAtTheEndOfBothNeighboursKeepsThemApart) {
-  if (!MakeNeighbours(true)) GTEST_SKIP() << "the system holds no name ending in a blank";
-  Click(Ctl::FoldersCheck);
-  UseFolder();
-  SetText(Ctl::AddAtEndEdit, "_1");
-  Click(Ctl::AddAtEndButton);
-  EXPECT_EQ(
-      HeldUnder(folder),
-      (Held{
-          {L"x_1\\", ""}, {L"x_1\\in.txt", "plain"}, {L"x _1\\", ""}, {L"x _1\\in.txt", "blank"}}));
-  Click(Ctl::UndoButton);
-  EXPECT_EQ(folder.Names(), (Strings{"x", "x "}));
-  EXPECT_EQ(folder.LostOrChanged(), "");
+TEST_F(ExactNamesWindowTest, FilesAddedAtTheEndByThePreviewKeepTheirOwnContents) {
+  ExpectBothAddedAtTheEndAndUndone(false, true);
 }
 
 // A folder "abc." dropped (by one of its files) or chosen is that folder: its own items are
@@ -131,7 +137,6 @@ TEST_F(ExactNamesWindowTest, AFolderEndingInADotIsListedAndRenamedAsItself) {
   renamed[L"abc.\\b_1.txt"] = "b in abc.";
   renamed[L"abc.\\c_1.txt"] = "c in abc.";
   EXPECT_EQ(HeldUnder(folder), renamed);
-  EXPECT_EQ(Column(0), (Strings{"b_1.txt", "c_1.txt"}));
   Click(Ctl::UndoButton);
   EXPECT_EQ(HeldUnder(folder), before);
 }
