@@ -89,14 +89,17 @@ LRESULT DropTarget::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
   if (message != WM_DROPFILES) return CallWindowProcW(previous_, window, message, wParam, lParam);
   HDROP drop = reinterpret_cast<HDROP>(wParam);
   const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+  std::vector<std::string> paths;
   for (UINT i = 0; i < count; ++i) {
     // The whole path, however long: a cut path could name another folder.
     std::vector<wchar_t> path(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
     const UINT length = DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size()));
     // A character that has no bytes comes as "?", which the file functions refuse.
-    if (callback_) callback_(NarrowText(std::wstring_view(path.data(), length)));
+    paths.push_back(NarrowText(std::wstring_view(path.data(), length)));
   }
   DragFinish(drop);
+  // One drop is one event, however many items it carries.
+  if (callback_ && !paths.empty()) callback_(paths);
   return 0;
 }
 

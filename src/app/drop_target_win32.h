@@ -1,16 +1,17 @@
-// Makes a window accept files dropped from the shell and hands every dropped path to a
-// callback. Its procedure is put in front of the window's own; every other message passes
-// through unchanged.
+// Makes a window accept files dropped from the shell and hands the paths of each drop, all at
+// once, to a callback. Its procedure is put in front of the window's own; every other message
+// passes through unchanged.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class DropTarget {
  public:
-  using Callback = std::function<void(const std::string& path)>;
+  using Callback = std::function<void(const std::vector<std::string>& paths)>;
 
   DropTarget() = default;
   ~DropTarget() { Unregister(); }
@@ -23,8 +24,8 @@ class DropTarget {
   // Stops accepting drops and gives the window its procedure back; nothing when the
   // window is not registered or no longer exists.
   void Unregister();
-  // WM_DROPFILES: each path, whole and in the shell's order, to the callback; the rest to
-  // the window's own procedure.
+  // WM_DROPFILES: the drop's paths, whole and in the shell's order, to one call of the
+  // callback; the rest to the window's own procedure.
   LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
  private:

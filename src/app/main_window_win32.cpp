@@ -255,7 +255,8 @@ void MainWindow::RunCreationSteps() {
   form_->SetChecked(Ctl::DeleteBetweenToFirstCheck, true);
   form_->SetSelection(Ctl::PunctuationStyleCombo, 0);
   // Creation steps: drop registration, skin, then the default states.
-  dropTarget_.Register(Handle(), [this](const std::string& path) { DispatchDrop(*state_, path); });
+  dropTarget_.Register(
+      Handle(), [this](const std::vector<std::string>& paths) { DispatchDrop(*state_, paths); });
   AttachSkin();
   ApplyDefaultState(*state_);
 }

@@ -1,5 +1,6 @@
 #include "app/start_path.h"
 
+#include "handlers/commands.h"
 #include "handlers/target_folder.h"
 #include "pipeline/messages.h"
 #include "platform/form.h"
@@ -23,4 +24,15 @@ void OpenStartPath(AppState& app, const std::optional<StartPath>& path) {
   } else {
     app.form.Show(messages::StartPathMissing());
   }
+}
+
+void OpenStartPaths(AppState& app, const std::vector<std::optional<StartPath>>& paths) {
+  RunAlone(app, [&] {
+    for (const std::optional<StartPath>& path : paths) {
+      const StopRequest request = app.form.TakeStopRequest();
+      if (request == StopRequest::Close) app.closeAfterRun = true;
+      if (request != StopRequest::None) return;
+      OpenStartPath(app, path);
+    }
+  });
 }

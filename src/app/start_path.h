@@ -24,3 +24,7 @@ struct StartPath {
 // folder is chosen). A path that cannot be used (missing, or holding what has no bytes, an
 // unpaired surrogate) comes as nothing and gets a box; the window stays as it is.
 void OpenStartPath(AppState& app, const std::optional<StartPath>& path);
+// Opens the paths given at start in their order, all as one run of the run guard: a drop or a
+// click during their listing is ignored as during any run, and a request to stop or close the
+// window opens no further path (the close is carried out when the run ends).
+void OpenStartPaths(AppState& app, const std::vector<std::optional<StartPath>>& paths);

@@ -10,6 +10,7 @@
 // Every argument of the process's command line, the program itself first.
 std::vector<std::wstring> CommandLineArguments();
 
-// The path as GB18030 bytes, and whether it is a folder, when it names an existing item that
-// the file functions reach (no unpaired surrogate, no wildcard); nothing otherwise.
+// The path made full (a relative one from the working folder) with its short 8.3 names expanded,
+// as GB18030 bytes, and whether it is a folder, when it names an existing item that the file
+// functions reach (no unpaired surrogate, no wildcard); nothing otherwise.
 std::optional<StartPath> UsableStartPath(const std::wstring& path);

@@ -12,9 +12,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   Win32FileSystem files;
   auto window = MainWindow::Create(instance, files, true);
   if (!window) return 1;
+  std::vector<std::optional<StartPath>> startPaths;
   for (const std::wstring& path : StartPaths(CommandLineArguments())) {
-    OpenStartPath(window->state(), UsableStartPath(path));
+    startPaths.push_back(UsableStartPath(path));
   }
+  OpenStartPaths(window->state(), startPaths);
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
     TranslateMessage(&msg);

@@ -135,6 +135,6 @@ void Dispatch(AppState& app, Ctl control, Event event) {
   if (Handler handler = HandlerFor(control, event)) RunAlone(app, [&] { handler(app); });
 }
 
-void DispatchDrop(AppState& app, const std::string& path) {
-  RunAlone(app, [&] { AcceptDroppedPath(app, path); });
+void DispatchDrop(AppState& app, const std::vector<std::string>& paths) {
+  RunAlone(app, [&] { AcceptDroppedPaths(app, paths); });
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "pipeline/app_state.h"
 #include "platform/form.h"
@@ -25,5 +26,5 @@ Handler HandlerFor(Ctl control, Event event);
 void RunAlone(AppState& app, const std::function<void()>& work);
 // Runs the handler of an event, if any, as one handler.
 void Dispatch(AppState& app, Ctl control, Event event);
-// A path dropped onto the window, as one handler.
-void DispatchDrop(AppState& app, const std::string& path);
+// The paths of one drop onto the window, as one handler.
+void DispatchDrop(AppState& app, const std::vector<std::string>& paths);

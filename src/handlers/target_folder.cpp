@@ -64,6 +64,10 @@ void AcceptDroppedPath(AppState& app, const std::string& path) {
   OpenFolder(app, ContainingFolder(path));
 }
 
+void AcceptDroppedPaths(AppState& app, const std::vector<std::string>& paths) {
+  if (!paths.empty()) AcceptDroppedPath(app, paths.front());
+}
+
 void AcceptGivenFolder(AppState& app, const std::string& folder) {
   app.form.ClearRows();
   OpenFolder(app, folder);

@@ -29,7 +29,7 @@ TEST_F(DispatchTest, EventsArrivingWhileAHandlerRunsAreIgnored) {
        [](AppState& a) { Dispatch(a, Ctl::IncludeExtensionCombo, Event::Chosen); }},
       {"execute", [](AppState& a) { Dispatch(a, Ctl::ExecuteButton, Event::Clicked); }},
       {"a dropped file of another folder",
-       [](AppState& a) { DispatchDrop(a, std::string(kFolder) + "other\\z.txt"); }},
+       [](AppState& a) { DispatchDrop(a, {std::string(kFolder) + "other\\z.txt"}); }},
       {"the picture button", [](AppState& a) { Dispatch(a, Ctl::ThanksButton, Event::Clicked); }},
   };
   for (const auto& c : cases) {
@@ -56,7 +56,7 @@ TEST_F(DispatchTest, EventsArrivingWhileAHandlerRunsAreIgnored) {
   // Once the handler has ended, the next event runs as usual.
   Dispatch(app, Ctl::PreviewToggleButton, Event::Clicked);
   EXPECT_EQ(form.Text(Ctl::PreviewToggleButton), "打开预览");
-  DispatchDrop(app, std::string(kFolder) + "other\\z.txt");
+  DispatchDrop(app, {std::string(kFolder) + "other\\z.txt"});
   EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), std::string(kFolder) + "other\\");
   EXPECT_EQ(form.Column(0), (Strings{"z.txt"}));
 }

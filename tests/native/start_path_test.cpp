@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "handlers/commands.h"
 #include "pipeline/messages.h"
 #include "pipeline_fixture.h"
 
@@ -70,4 +71,41 @@ TEST_F(StartPathTest, UnusablePathGetsItsBoxAndLeavesTheWindowAlone) {
   EXPECT_EQ(form.shown[0].title, "提醒：");
   EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), kFolder);
   EXPECT_EQ(form.Column(0), (Strings{"a.txt"}));
+}
+
+// The start paths are opened as one run of the run guard: what arrives while they are listed
+// is handled as during any run.
+TEST_F(StartPathTest, StartPathsOpenAsOneGuardedRun) {
+  AddFiles({"a.txt", "b.txt"});
+  fs.AddFile("D:\\other\\x.txt", "x");
+  const StartPath work{"D:\\work", true};
+  const StartPath other{"D:\\other", true};
+
+  // A drop during the listing is ignored: the start folder's names stay under its path.
+  int arrived = 0;
+  form.onPump = [&] {
+    if (arrived++ == 0) DispatchDrop(app, {"D:\\other\\x.txt"});
+  };
+  OpenStartPaths(app, {work});
+  EXPECT_GT(arrived, 0);
+  EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), "D:\\work\\");
+  EXPECT_EQ(form.Column(0), (Strings{"a.txt", "b.txt"}));
+  EXPECT_EQ(form.runsEnded, (std::vector<bool>{false}));
+
+  // Esc or Alt+F4 during the first path's listing opens no further path; Alt+F4 closes the
+  // window once the run has ended.
+  for (const StopRequest request : {StopRequest::Stop, StopRequest::Close}) {
+    form.runsEnded.clear();
+    form.onPump = [&] { form.pendingRequest = request; };
+    OpenStartPaths(app, {other, work, std::nullopt});
+    EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), "D:\\other\\");
+    EXPECT_EQ(form.Column(0), (Strings{"x.txt"}));
+    EXPECT_TRUE(form.shown.empty());
+    EXPECT_EQ(form.runsEnded, (std::vector<bool>{request == StopRequest::Close}));
+  }
+
+  // Without a request, every path is opened in its order.
+  form.onPump = nullptr;
+  OpenStartPaths(app, {other, work});
+  EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), "D:\\work\\");
 }

@@ -136,6 +136,66 @@ TEST_F(TargetFolderTest, SeveralDroppedItemsEndWithTheLastFolder) {
   EXPECT_EQ(form.Column(0), (Strings{"a.txt"}));
 }
 
+// A drop is one event however many items it carries: the first item decides the folder, as it
+// would dropped alone, so the folder is listed once and at most one box is shown.
+TEST_F(TargetFolderTest, ADropOfManyItemsListsTheFirstItemsFolderOnce) {
+  AddFiles({"a.txt", "b.txt", "c.txt"});
+  fs.AddFile("D:\\other\\x.txt");
+  auto many = [](const std::string& first, const std::string& rest) {
+    Strings paths{first};
+    for (int i = 0; i < 1000; ++i) paths.push_back(rest + std::to_string(i) + ".txt");
+    return paths;
+  };
+  struct Case {
+    const char* what;
+    Strings paths;
+    std::string folderAfter;
+    Strings rows;
+    std::vector<Message> boxes;
+  } cases[] = {
+      {"files of one folder",
+       many("D:\\work\\a.txt", "D:\\work\\"),
+       "D:\\work\\",
+       {"a.txt", "b.txt", "c.txt"},
+       {}},
+      {"the first of another folder",
+       many("D:\\other\\x.txt", "D:\\work\\"),
+       "D:\\other\\",
+       {"x.txt"},
+       {}},
+      {"files on the desktop",
+       many("C:\\Users\\me\\Desktop\\a.txt", "C:\\Users\\me\\Desktop\\"),
+       "",
+       {},
+       {messages::DesktopRefusal()}},
+      {"an empty first path",
+       many("", "D:\\work\\"),
+       "D:\\work\\",
+       {},
+       {messages::NothingChosen()}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetTargetFolder(app, "D:\\work\\");
+    form.shown.clear();
+    form.SetRows({"old row"});
+    // The messages pumped while listing tell how many items were listed.
+    form.pumps = 0;
+    AcceptDroppedPath(app, c.paths.front());
+    const int pumpsAlone = form.pumps;
+    form.pumps = 0;
+    form.shown.clear();
+    SetTargetFolder(app, "D:\\work\\");
+    const size_t runs = form.runsEnded.size();
+    DispatchDrop(app, c.paths);
+    EXPECT_EQ(form.runsEnded.size(), runs + 1);
+    EXPECT_EQ(form.pumps, pumpsAlone);
+    EXPECT_EQ(form.Text(Ctl::TargetFolderLabel), c.folderAfter);
+    EXPECT_EQ(form.Column(0), c.rows);
+    EXPECT_EQ(form.shown, c.boxes);
+  }
+}
+
 TEST_F(TargetFolderTest, CheckingOneKindUnchecksTheOtherWithoutRefreshing) {
   using K = ItemKind;
   struct Case {

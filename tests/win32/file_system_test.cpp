@@ -273,3 +273,69 @@ TEST(Win32FileSystem, ANameWithAnUnpairedSurrogateIsListedWithAQuestionMarkAndNe
   EXPECT_EQ(folder.WideContent(L"song\xD800.txt"), "lone");
   EXPECT_EQ(folder.LostOrChanged(), "");
 }
+
+// "x " beside "x" and "abc." beside "abc": every call takes a name as it stands, never as the
+// system's short form, which drops a last name's trailing dots and blanks.
+TEST(Win32FileSystem, NamesEndingInADotOrABlankAreThemselves) {
+  TempFolder folder;
+  folder.AddFile("x", "plain");
+  folder.AddFile("x ", "blank");
+  folder.AddFolder("abc");
+  folder.AddFolder("abc.");
+  folder.AddFile("abc\\in.txt", "in abc");
+  folder.AddFile("abc.\\in.txt", "in abc.");
+  ASSERT_EQ(folder.Names(), (Strings{"abc", "abc.", "x", "x "}))
+      << "the system holds no name ending in a dot or a blank";
+  Win32FileSystem files;
+  const std::string here = folder.path();
+  EXPECT_EQ(files.ReadFile(here + "x ", 10), std::optional<std::string>("blank"));
+  EXPECT_EQ(files.ReadFile(here + "abc.\\in.txt", 10), std::optional<std::string>("in abc."));
+  EXPECT_EQ(Listed(files, here + "abc.\\", "*.*"), Strings{"in.txt"});
+  EXPECT_TRUE(files.ItemExists(here + "x "));
+  EXPECT_FALSE(files.ItemExists(here + "abc.\\out.txt"));
+
+  ASSERT_TRUE(files.Rename(here + "x ", here + "y"));
+  EXPECT_EQ(folder.Content("y"), "blank");
+  EXPECT_EQ(folder.Content("x"), "plain");
+  ASSERT_TRUE(files.Rename(here + "y", here + "x "));
+  ASSERT_TRUE(files.Rename(here + "abc.\\in.txt", here + "abc.\\out.txt"));
+  EXPECT_EQ(folder.Content("abc\\in.txt"), "in abc");
+  EXPECT_EQ(folder.Content("abc.\\out.txt"), "in abc.");
+  EXPECT_TRUE(files.WriteFile(here + "abc.\\new.txt", "new"));
+  EXPECT_TRUE(files.AppendAndFlush(here + "abc.\\new.txt", "er"));
+  EXPECT_EQ(folder.Content("abc.\\new.txt"), "newer");
+  EXPECT_TRUE(files.CreateFolder(here + "abc.\\sub."));
+  EXPECT_TRUE(files.ItemExists(here + "abc.\\sub."));
+  EXPECT_FALSE(files.ItemExists(here + "abc\\sub"));
+  EXPECT_EQ(folder.Names(), (Strings{"abc", "abc.", "x", "x "}));
+}
+
+// A relative path, or one with "." or ".." in it, would be resolved by the system against the
+// working folder or in a way the exact form does not: none reaches the disk.
+TEST(Win32FileSystem, PathsThatAreNotFullNeverReachTheDisk) {
+  TempFolder folder;
+  folder.AddFile("a.txt", "a");
+  folder.AddFolder("sub");
+  const WideStrings before = folder.WideNames();
+  wchar_t previous[MAX_PATH] = {};
+  GetCurrentDirectoryW(MAX_PATH, previous);
+  ASSERT_TRUE(SetCurrentDirectoryW(folder.widePath().c_str()));
+  Win32FileSystem files;
+  const std::string here = folder.path();
+  for (const std::string& path : {std::string("a.txt"), std::string(".\\a.txt"),
+                                  here + "sub\\..\\a.txt", here + ".\\a.txt"}) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(files.ItemExists(path));
+    EXPECT_EQ(files.ReadFile(path, 10), std::nullopt);
+    EXPECT_FALSE(files.Rename(path, here + "b.txt"));
+    EXPECT_FALSE(files.AppendAndFlush(path, "x"));
+  }
+  EXPECT_FALSE(files.WriteFile("new.txt", "x"));
+  EXPECT_FALSE(files.CreateFolder("new"));
+  EXPECT_FALSE(files.Rename(here + "a.txt", "b.txt"));
+  EXPECT_EQ(Listed(files, ".\\", "*.*"), Strings{});
+  EXPECT_EQ(Listed(files, here + "sub\\..\\", "*.*"), Strings{});
+  SetCurrentDirectoryW(previous);
+  EXPECT_EQ(folder.WideNames(), before);
+  EXPECT_EQ(folder.LostOrChanged(), "");
+}

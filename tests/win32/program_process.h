@@ -39,12 +39,14 @@ inline bool Eventually(const std::function<bool()>& done) {
 // The program as a child process, ended when the test ends.
 class ProgramProcess {
  public:
-  explicit ProgramProcess(const std::wstring& arguments) {
+  // Started in `workingFolder`, or in the test's own when it is empty.
+  explicit ProgramProcess(const std::wstring& arguments, const std::wstring& workingFolder = L"") {
     std::wstring commandLine = L"\"" + BuiltProgramPath() + L"\" " + arguments;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     started_ = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                              nullptr, &startup, &process_);
+                              workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup,
+                              &process_);
   }
   ~ProgramProcess() {
     if (!started_) return;

@@ -78,6 +78,57 @@ TEST_F(ProgramStartTest, AFileArgumentListsItsFolderAndAFolderArgumentThatFolder
   EXPECT_EQ(folder.LostOrChanged(), "");
 }
 
+// A relative path is taken from the working folder and made full, its short names expanded,
+// before anything else looks at it: the folder's full path is shown and listed.
+TEST_F(ProgramStartTest, ARelativeOrShortPathOpensTheFullLongFolder) {
+  const std::string sub = folder.path() + "子文件夹\\";
+  struct Case {
+    std::wstring argument;
+    std::string listed;
+    int rows;
+  } cases[] = {
+      {L".", folder.path(), 3},
+      {L"b.txt", folder.path(), 3},
+      {L"\"子文件夹\"", sub, 1},
+      {L"\".\\子文件夹\\\"", sub, 1},
+      {L"子文件夹\\..\\a.txt", folder.path(), 3},
+  };
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  // The 8.3 form of the folder, where the system makes one.
+  wchar_t shortForm[MAX_PATH] = {};
+  const std::wstring longForm = folder.widePath() + L"子文件夹";
+  if (GetShortPathNameW(longForm.c_str(), shortForm, MAX_PATH) && longForm != shortForm) {
+    all.push_back({L"\"" + std::wstring(shortForm) + L"\"", sub, 1});
+  }
+  for (const Case& c : all) {
+    SCOPED_TRACE(NarrowText(c.argument));
+    ProgramProcess program(c.argument, folder.widePath());
+    ASSERT_TRUE(program.started());
+    HWND main = nullptr;
+    ASSERT_TRUE(Eventually([&] { return (main = program.Find(L"VorlanRenameMainWindow")); }));
+    EXPECT_TRUE(Eventually([&] { return ShowsText(main, c.listed) && RowCount(main) == c.rows; }))
+        << "rows: " << RowCount(main);
+    EXPECT_EQ(program.Find(L"#32770"), nullptr);
+  }
+  EXPECT_EQ(folder.LostOrChanged(), "");
+}
+
+// "." started on the desktop is the desktop: refused with its box, as the desktop's full path is.
+TEST_F(ProgramStartTest, ADotStartedOnTheDesktopIsRefusedAsTheDesktop) {
+  folder.AddFolder("Desktop");
+  folder.AddFile("Desktop\\桌面上的.txt", "on the desktop");
+  ProgramProcess program(L".", folder.widePath() + L"Desktop");
+  ASSERT_TRUE(program.started());
+  HWND box = nullptr;
+  ASSERT_TRUE(Eventually([&] { return (box = program.Find(L"#32770")); }));
+  EXPECT_EQ(TextOf(GetDlgItem(box, 0xFFFF)), messages::DesktopRefusal().text);
+  HWND main = program.Find(L"VorlanRenameMainWindow");
+  ASSERT_NE(main, nullptr);
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(Eventually([&] { return !program.Find(L"#32770"); }));
+  EXPECT_EQ(RowCount(main), 0);
+}
+
 TEST_F(ProgramStartTest, UnusablePathGetsTheBoxAndTheWindowStartsEmpty) {
   ProgramProcess program(L"\"" + Wide(folder.path()) + L"没有这个.txt\"");
   ASSERT_TRUE(program.started());
@@ -127,4 +178,13 @@ TEST(UsableStartPath, ExistingPathsInGb18030) {
       {L"", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(UsableStartPath(c.path), c.usable) << c.path.size();
+
+  // A short 8.3 form, where the system makes one, comes back in its long form.
+  folder.AddFolder("长文件夹名字");
+  const std::wstring longForm = here + L"长文件夹名字";
+  wchar_t shortForm[MAX_PATH] = {};
+  if (GetShortPathNameW(longForm.c_str(), shortForm, MAX_PATH) && longForm != shortForm) {
+    EXPECT_EQ(UsableStartPath(shortForm), (StartPath{folder.path() + "长文件夹名字", true}))
+        << NarrowText(shortForm);
+  }
 }

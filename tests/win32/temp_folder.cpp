@@ -11,9 +11,10 @@ namespace {
 
 const std::string kFolderMark = "<folder>";
 
-// A full path of the tests for the wide functions, prefixed so that deep folders work too.
+// A full path of the tests for the wide functions, prefixed so that deep folders work too and
+// every name is exact: "x " is that item, not "x".
 std::wstring Native(const std::wstring& path) {
-  return path.size() < MAX_PATH - 12 ? path : L"\\\\?\\" + path;
+  return L"\\\\?\\" + path;
 }
 
 std::wstring Native(const std::string& path) {

@@ -41,7 +41,7 @@ class TempFolder {
   mutable std::vector<std::string> added_;
 };
 
-// The UTF-16 of a full path for the tests' own wide calls, with the "\\?\" prefix when long.
+// The UTF-16 of a full path for the tests' own wide calls, with the "\\?\" prefix.
 std::wstring NativePath(const std::string& path);
 
 // Points the process's LOCALAPPDATA at `folder`.

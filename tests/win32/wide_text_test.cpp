@@ -10,33 +10,45 @@ namespace {
 const std::wstring kPrefix = L"\\\\?\\";
 }  // namespace
 
-TEST(WidePath, ExactPathsOnlyAndLongFullPathsPrefixed) {
-  // 247 UTF-16 characters in 491 bytes: the limit counts characters.
-  std::string at247 = "C:\\";
-  std::wstring wide247 = L"C:\\";
-  while (wide247.size() < 247) {
-    at247 += "\xD6\xD0";  // "中": two bytes, one character
-    wide247 += L"\u4E2D";
-  }
+TEST(WidePath, FullPathsOnlyAlwaysInThePrefixedForm) {
   struct Case {
     std::string path;
     std::optional<std::wstring> wide;
   } cases[] = {
-      {"C:\\a\\\xB8\xE8.txt", L"C:\\a\\\u6B4C.txt"},
-      {"C:\\\x94\x39\xFC\x36", L"C:\\\U0001F600"},
-      // CreateDirectory takes no more than 247 characters without the prefix.
-      {at247, wide247},
-      {at247 + "x", kPrefix + wide247 + L"x"},
-      // A long path is read as a short one: the last name's trailing dots and blanks go, and a
-      // last name of nothing else is refused.
-      {at247 + "x. .", kPrefix + wide247 + L"x"},
-      {at247 + "\\..", std::nullopt},
-      {at247 + "\\", kPrefix + wide247 + L"\\"},
-      {"\\\\server\\share\\" + std::string(250, 'x'),
-       L"\\\\?\\UNC\\server\\share\\" + std::wstring(250, L'x')},
-      // A relative path is not the prefix's to carry: it stays as it is and may fail.
-      {std::string(250, 'x'), std::wstring(250, L'x')},
-      {"", L""},
+      {"C:\\a\\\xB8\xE8.txt", kPrefix + L"C:\\a\\\u6B4C.txt"},
+      {"C:\\\x94\x39\xFC\x36", kPrefix + L"C:\\\U0001F600"},
+      {"C:\\", kPrefix + L"C:\\"},
+      {"d:\\a\\", kPrefix + L"d:\\a\\"},
+      // Trailing dots and blanks are part of the name: "x " is not "x", "abc." not "abc".
+      {"C:\\a\\x ", kPrefix + L"C:\\a\\x "},
+      {"C:\\abc.\\b.txt", kPrefix + L"C:\\abc.\\b.txt"},
+      {"C:\\a\\x. .", kPrefix + L"C:\\a\\x. ."},
+      {"C:\\a\\...", kPrefix + L"C:\\a\\..."},
+      {"C:\\" + std::string(300, 'x'), kPrefix + L"C:\\" + std::wstring(300, L'x')},
+      {"\\\\server\\share", L"\\\\?\\UNC\\server\\share"},
+      {"\\\\server\\share\\a .\\", L"\\\\?\\UNC\\server\\share\\a .\\"},
+      // 0x5C as the second byte of "乗" is no separator.
+      {"C:\\a\x81\x5C\\b", kPrefix + L"C:\\a\u4E57\\b"},
+      // What the system would resolve or complete itself, which the prefix does not.
+      {"", std::nullopt},
+      {"a.txt", std::nullopt},
+      {".", std::nullopt},
+      {"C:a.txt", std::nullopt},
+      {"C:", std::nullopt},
+      {"\\a.txt", std::nullopt},
+      {"C:\\a\\..\\b", std::nullopt},
+      {"C:\\a\\.\\b", std::nullopt},
+      {"C:\\a\\..", std::nullopt},
+      {"C:\\a\\\\b", std::nullopt},
+      {"C:/a/b", std::nullopt},
+      {"C:\\a/b", std::nullopt},
+      {"\\\\server", std::nullopt},
+      {"\\\\server\\", std::nullopt},
+      {"\\\\server\\\\a", std::nullopt},
+      {"\\\\.\\C:\\a", std::nullopt},
+      {"\\\\..\\share\\a", std::nullopt},
+      {"1:\\a", std::nullopt},
+      // Bytes that are not whole characters, and what a name that cannot convert is listed with.
       {"C:\\a\x81", std::nullopt},
       {"C:\\a\x81\x30\x81", std::nullopt},
       {"C:\\a\xFF", std::nullopt},
@@ -53,15 +65,19 @@ TEST(WideSearch, PatternsMayHoldWildcardsButNameNoOtherFolder) {
     std::string pattern;
     std::optional<std::wstring> wide;
   } cases[] = {
-      {"C:\\a\\", "*.*", L"C:\\a\\*.*"},
-      {"C:\\a\\", "?\x94\x39\xFC\x36*", L"C:\\a\\?\U0001F600*"},
+      {"C:\\a\\", "*.*", kPrefix + L"C:\\a\\*.*"},
+      {"C:\\a\\", "?\x94\x39\xFC\x36*", kPrefix + L"C:\\a\\?\U0001F600*"},
       // 0x5C as the second byte of "乗" is no separator.
-      {"C:\\a\\", "*\x81\x5C", L"C:\\a\\*\u4E57"},
-      {"C:\\" + std::string(245, 'x') + "\\", "*.*",
-       kPrefix + L"C:\\" + std::wstring(245, L'x') + L"\\*.*"},
+      {"C:\\a\\", "*\x81\x5C", kPrefix + L"C:\\a\\*\u4E57"},
+      // The folder "abc." itself, not its neighbour "abc".
+      {"C:\\abc.\\", "*.*", kPrefix + L"C:\\abc.\\*.*"},
+      {"\\\\server\\share\\", "*", L"\\\\?\\UNC\\server\\share\\*"},
       {"C:\\a\\", "..\\*", std::nullopt},
       {"C:\\a\\", "b/*", std::nullopt},
       {"C:\\a\\", "*\x81", std::nullopt},
+      {"C:\\a", "*", std::nullopt},
+      {"a\\", "*", std::nullopt},
+      {"C:\\a\\..\\", "*", std::nullopt},
       {"C:\\a?\\", "*", std::nullopt},
       {"C:\\a\xFF\\", "*", std::nullopt},
   };

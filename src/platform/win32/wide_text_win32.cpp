@@ -4,10 +4,6 @@
 
 namespace {
 
-// The longest path the system takes without the "\\?\" prefix for every call: CreateDirectory
-// keeps room for an 8.3 name below MAX_PATH (260 - 12), the others take MAX_PATH - 1.
-constexpr size_t kClassicPathLimit = 260 - 12 - 1;
-
 std::wstring ToWide(const std::u16string& text) {
   return std::wstring(text.begin(), text.end());
 }
@@ -19,13 +15,47 @@ std::optional<std::wstring> ExactWide(std::string_view text) {
   return ToWide(*utf16);
 }
 
-std::wstring WithLongPathPrefix(std::wstring wide) {
-  if (wide.size() <= kClassicPathLimit) return wide;
-  // The prefix turns off the system's own path parsing, so only a full path may carry it.
-  if (wide.size() > 2 && wide[1] == L':' && wide[2] == L'\\') return L"\\\\?\\" + wide;
-  if (wide.rfind(L"\\\\", 0) == 0 && wide.rfind(L"\\\\?\\", 0) != 0)
-    return L"\\\\?\\UNC\\" + wide.substr(2);
-  return wide;
+bool IsLetter(wchar_t c) {
+  return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
+}
+
+// Whether `names` ("a\b\c", perhaps ending with "\") holds only names the "\\?\" form reads as
+// they stand: none empty, none "." or "..", no "/" (the prefix turns the system's own
+// resolution of those off, so each would name something else or nothing).
+bool PlainNames(std::wstring_view names, bool mayBeEmpty) {
+  if (names.empty()) return mayBeEmpty;
+  if (names.find(L'/') != std::wstring_view::npos) return false;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = names.find(L'\\', start);
+    const std::wstring_view name = names.substr(start, end - start);
+    if (end == std::wstring_view::npos) return name != L"." && name != L"..";
+    if (name.empty() || name == L"." || name == L"..") return false;
+    start = end + 1;
+    if (start == names.size()) return true;  // a folder's closing "\"
+  }
+}
+
+// A full path in the form that hands every name to the file system as it is written: "X:\..."
+// as "\\?\X:\...", "\\server\share\..." as "\\?\UNC\server\share\...". Without the prefix the
+// system drops the trailing dots and blanks of the last name, and "abc." or "x " would name
+// their neighbours "abc" and "x". Nothing for any other path.
+std::optional<std::wstring> PrefixedFullPath(const std::wstring& path) {
+  if (path.size() >= 3 && IsLetter(path[0]) && path[1] == L':' && path[2] == L'\\') {
+    if (!PlainNames(std::wstring_view(path).substr(3), true)) return std::nullopt;
+    return L"\\\\?\\" + path;
+  }
+  if (path.rfind(L"\\\\", 0) != 0) return std::nullopt;
+  // The server and the share are names like any other, and both must be there.
+  const size_t server = path.find(L'\\', 2);
+  if (server == std::wstring::npos || server == 2) return std::nullopt;
+  const size_t share = path.find(L'\\', server + 1);
+  const std::wstring_view root = std::wstring_view(path).substr(2, share - 2);
+  if (!PlainNames(root, false) || root.back() == L'\\') return std::nullopt;
+  if (share != std::wstring::npos && !PlainNames(std::wstring_view(path).substr(share + 1), true)) {
+    return std::nullopt;
+  }
+  return L"\\\\?\\UNC\\" + path.substr(2);
 }
 
 }  // namespace
@@ -42,27 +72,14 @@ std::optional<std::wstring> WidePath(std::string_view path) {
   if (path.find_first_of("?*") != std::string_view::npos) return std::nullopt;
   auto wide = ExactWide(path);
   if (!wide) return std::nullopt;
-  if (wide->size() > kClassicPathLimit) {
-    // Without the prefix the system drops the trailing dots and blanks of the last name; with
-    // it the name would keep them, and an item named so is one that Explorer and most programs
-    // cannot open, rename or delete. A long path is read as a short one is.
-    const size_t nameStart = wide->find_last_of(L'\\') + 1;
-    const size_t kept = wide->find_last_not_of(L". ");
-    if (kept != std::wstring::npos && kept >= nameStart) {
-      wide->resize(kept + 1);
-    } else if (nameStart < wide->size()) {
-      return std::nullopt;  // a last name of dots and blanks only ("..") names no item
-    }
-  }
-  return WithLongPathPrefix(std::move(*wide));
+  return PrefixedFullPath(*wide);
 }
 
 std::optional<std::wstring> WideSearch(std::string_view folder, std::string_view pattern) {
-  if (folder.find_first_of("?*") != std::string_view::npos) return std::nullopt;
-  auto wideFolder = ExactWide(folder);
+  auto wideFolder = WidePath(folder);
   auto widePattern = ExactWide(pattern);
-  if (!wideFolder || !widePattern) return std::nullopt;
+  if (!wideFolder || !widePattern || wideFolder->back() != L'\\') return std::nullopt;
   // Looked for in the UTF-16: 0x5C is also the second byte of many two-byte characters.
   if (widePattern->find_first_of(L"\\/") != std::wstring::npos) return std::nullopt;
-  return WithLongPathPrefix(*wideFolder + *widePattern);
+  return *wideFolder + *widePattern;
 }

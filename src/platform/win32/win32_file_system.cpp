@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "listing/names.h"
+#include "platform/win32/filled_text_win32.h"
 #include "platform/win32/wide_text_win32.h"
 
 namespace {
@@ -28,20 +29,6 @@ HANDLE OpenFile(const std::string& path, DWORD access, DWORD share, DWORD dispos
   if (!wide) return INVALID_HANDLE_VALUE;
   return CreateFileW(wide->c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
                      nullptr);
-}
-
-// A text the system hands over in a buffer it fills: asked again with the size it needs until
-// the text fits (`fill` returns the length written, or the size needed when it is too small).
-template <typename Fill>
-std::wstring FilledText(Fill fill) {
-  std::wstring text(MAX_PATH, L'\0');
-  for (int tries = 0; tries < 8; ++tries) {
-    const DWORD length = fill(text.data(), static_cast<DWORD>(text.size()));
-    if (length == 0) return {};
-    if (length < text.size()) return text.substr(0, length);
-    text.assign(std::max<size_t>(length + 1, text.size() * 2), L'\0');
-  }
-  return {};
 }
 
 }  // namespace
