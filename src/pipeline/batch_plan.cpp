@@ -15,23 +15,16 @@ constexpr size_t kNone = static_cast<size_t>(-1);
 // Where the walk over the rows stands for one row.
 enum class State { Unknown, Visiting, Decided };
 
-// The reason a row fails without looking at the rows that hold its new name, if any.
-bool FailsAlone(const PlanRow& row, bool itemThere, bool proposedTwice, Verdict& verdict) {
-  if (!itemThere) {
-    verdict = Verdict::ItemGone;
-  } else if (row.proposal == row.name) {
-    verdict = Verdict::Unchanged;
-  } else if (!NewNameAllowed(row.proposal)) {
-    verdict = Verdict::Illegal;
-  } else if (row.proposal.size() > kMaxNameUnits && Utf16Length(row.proposal) > kMaxNameUnits) {
-    // A UTF-16 name never has more units than its GB18030 form has bytes.
-    verdict = Verdict::TooLong;
-  } else if (proposedTwice) {
-    verdict = Verdict::SameAsRow;
-  } else {
-    return false;
+// Why a row fails on its own, without looking at the other rows; `Goes` when it does not.
+Verdict AloneVerdict(const PlanRow& row, bool itemThere) {
+  if (!itemThere) return Verdict::ItemGone;
+  if (row.proposal == row.name) return Verdict::Unchanged;
+  if (!NewNameAllowed(row.proposal)) return Verdict::Illegal;
+  // A UTF-16 name never has more units than its GB18030 form has bytes.
+  if (row.proposal.size() > kMaxNameUnits && Utf16Length(row.proposal) > kMaxNameUnits) {
+    return Verdict::TooLong;
   }
-  return true;
+  return Verdict::Goes;
 }
 
 // A name in the folder for a cycle's temporary step: "~vr-<n>-<the row's name>" when that is a
@@ -102,13 +95,17 @@ BatchPlan PlanBatch(const std::vector<PlanRow>& rows, const std::vector<std::str
   for (size_t i = 0; i < n; ++i) {
     itemThere[i] = items.count(nameKeys[i]) && holders.emplace(nameKeys[i], i).second;
   }
-  // The first two rows proposing each name, for "新名字和第N行的相同".
+  std::vector<Verdict> alone(n);
+  for (size_t i = 0; i < n; ++i) alone[i] = AloneVerdict(rows[i], itemThere[i]);
+  // The first two rows proposing each name, for "新名字和第N行的相同": only rows that could
+  // go otherwise, so that a row keeping its name or refused never blocks another's proposal.
   struct Proposers {
     size_t first = kNone, second = kNone;
   };
   std::unordered_map<std::string_view, Proposers> proposers;
   proposers.reserve(n);
   for (size_t i = 0; i < n; ++i) {
+    if (alone[i] != Verdict::Goes) continue;
     Proposers& p = proposers[proposalKeys[i]];
     if (p.first == kNone) {
       p.first = i;
@@ -142,13 +139,10 @@ BatchPlan PlanBatch(const std::vector<PlanRow>& rows, const std::vector<std::str
       }
       state[at] = State::Visiting;
       walk.push_back(at);
-      const Proposers& p = proposers[proposalKeys[at]];
-      Verdict alone;
-      if (FailsAlone(rows[at], itemThere[at], p.second != kNone, alone)) {
-        plan.verdicts[at].verdict = alone;
-        if (alone == Verdict::SameAsRow) {
-          plan.verdicts[at].otherListRow = rows[p.first == at ? p.second : p.first].listRow;
-        }
+      const Proposers* p = alone[at] == Verdict::Goes ? &proposers[proposalKeys[at]] : nullptr;
+      if (!p || p->second != kNone) {
+        plan.verdicts[at].verdict = p ? Verdict::SameAsRow : alone[at];
+        if (p) plan.verdicts[at].otherListRow = rows[p->first == at ? p->second : p->first].listRow;
         state[at] = State::Decided;
         walk.pop_back();
         verdict = Verdict::Taken;  // the rows before it wait on the name it keeps
