@@ -1,7 +1,8 @@
 #include "pipeline/batch_plan.h"
 
-#include <unordered_map>
-#include <unordered_set>
+#include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "pipeline/safe_rename.h"
 #include "text/gb18030.h"
@@ -11,6 +12,62 @@ namespace {
 
 constexpr int kMaxNameUnits = 255;
 constexpr size_t kNone = static_cast<size_t>(-1);
+constexpr uint32_t kNoEntry = UINT32_MAX;
+
+// The names of a plan by their key on disk, in one open-addressed table: the plan looks up
+// every name a few times, and node-based maps spend most of its time allocating and waiting
+// for memory.
+class NameTable {
+ public:
+  explicit NameTable(size_t expected) { Resize(Capacity(expected)); }
+  // The entry (0, 1, 2, ... in the order of adding) of the name with this key, if any.
+  uint32_t Find(std::string_view key) const {
+    const size_t hash = std::hash<std::string_view>{}(key);
+    for (size_t at = hash & mask_;; at = (at + 1) & mask_) {
+      const Slot& slot = slots_[at];
+      if (slot.entry == kNoEntry) return kNoEntry;
+      if (slot.hash == static_cast<uint32_t>(hash) && keys_[slot.entry] == key) return slot.entry;
+    }
+  }
+  // The entry of the key, added when it is new.
+  uint32_t Add(std::string key) {
+    const size_t hash = std::hash<std::string_view>{}(key);
+    for (size_t at = hash & mask_;; at = (at + 1) & mask_) {
+      Slot& slot = slots_[at];
+      if (slot.entry == kNoEntry) {
+        slot = {static_cast<uint32_t>(hash), static_cast<uint32_t>(keys_.size())};
+        keys_.push_back(std::move(key));
+        if (keys_.size() * 2 > slots_.size()) Resize(slots_.size() * 2);
+        return static_cast<uint32_t>(keys_.size() - 1);
+      }
+      if (slot.hash == static_cast<uint32_t>(hash) && keys_[slot.entry] == key) return slot.entry;
+    }
+  }
+  size_t size() const { return keys_.size(); }
+
+ private:
+  struct Slot {
+    uint32_t hash = 0;
+    uint32_t entry = kNoEntry;
+  };
+  static size_t Capacity(size_t expected) {
+    size_t capacity = 16;
+    while (capacity < expected * 2) capacity *= 2;
+    return capacity;
+  }
+  void Resize(size_t capacity) {
+    slots_.assign(capacity, Slot{});
+    mask_ = capacity - 1;
+    for (uint32_t entry = 0; entry < keys_.size(); ++entry) {
+      size_t at = std::hash<std::string_view>{}(keys_[entry]) & mask_;
+      while (slots_[at].entry != kNoEntry) at = (at + 1) & mask_;
+      slots_[at] = {static_cast<uint32_t>(std::hash<std::string_view>{}(keys_[entry])), entry};
+    }
+  }
+  std::vector<std::string> keys_;
+  std::vector<Slot> slots_;
+  size_t mask_ = 0;
+};
 
 // Where the walk over the rows stands for one row.
 enum class State { Unknown, Visiting, Decided };
@@ -29,8 +86,7 @@ Verdict AloneVerdict(const PlanRow& row, bool itemThere) {
 
 // A name in the folder for a cycle's temporary step: "~vr-<n>-<the row's name>" when that is a
 // legal name within the limit, else "~vr-<n>"; no item has it and no row proposes it.
-std::string TemporaryName(const std::string& original, unsigned& counter,
-                          std::unordered_set<std::string>& used) {
+std::string TemporaryName(const std::string& original, unsigned& counter, NameTable& names) {
   for (;;) {
     const std::string tag = "~vr-" + std::to_string(++counter);
     std::string name = tag + "-" + original;
@@ -38,7 +94,9 @@ std::string TemporaryName(const std::string& original, unsigned& counter,
         (name.size() > kMaxNameUnits && Utf16Length(name) > kMaxNameUnits)) {
       name = tag;
     }
-    if (used.insert(NameOnDiskKey(name)).second) return name;
+    const size_t before = names.size();
+    names.Add(NameOnDiskKey(name));
+    if (names.size() > before) return name;
   }
 }
 
@@ -78,40 +136,30 @@ BatchPlan PlanBatch(const std::vector<PlanRow>& rows, const std::vector<std::str
   BatchPlan plan;
   plan.verdicts.resize(n);
 
-  std::vector<std::string> nameKeys(n), proposalKeys(n);
-  for (size_t i = 0; i < n; ++i) {
-    nameKeys[i] = NameOnDiskKey(rows[i].name);
-    proposalKeys[i] = NameOnDiskKey(rows[i].proposal);
-  }
-  std::unordered_set<std::string> items;
-  items.reserve(folderItems.size());
-  for (const std::string& item : folderItems) items.insert(NameOnDiskKey(item));
-
-  // The row that holds each name on disk: the first row naming an item that is there. A later
-  // row naming the same item finds it held already and fails as gone: the item is the first's.
-  std::unordered_map<std::string_view, size_t> holders;
-  holders.reserve(n);
-  std::vector<bool> itemThere(n);
-  for (size_t i = 0; i < n; ++i) {
-    itemThere[i] = items.count(nameKeys[i]) && holders.emplace(nameKeys[i], i).second;
-  }
+  // Every name by its key: the items first, then the proposals. Per entry: whether an item has
+  // it, the row holding it (the first row naming an item that is there; a later row naming the
+  // same item fails as gone, the item being the first's), and the first two rows proposing it,
+  // for "新名字和第N行的相同".
+  NameTable names(folderItems.size() + n);
+  for (const std::string& item : folderItems) names.Add(NameOnDiskKey(item));
+  const size_t items = names.size();
+  std::vector<uint32_t> nameEntry(n), proposalEntry(n);
+  for (size_t i = 0; i < n; ++i) nameEntry[i] = names.Find(NameOnDiskKey(rows[i].name));
+  for (size_t i = 0; i < n; ++i) proposalEntry[i] = names.Add(NameOnDiskKey(rows[i].proposal));
+  std::vector<size_t> holder(names.size(), kNone), firstProposer(names.size(), kNone),
+      secondProposer(names.size(), kNone);
   std::vector<Verdict> alone(n);
-  for (size_t i = 0; i < n; ++i) alone[i] = AloneVerdict(rows[i], itemThere[i]);
-  // The first two rows proposing each name, for "新名字和第N行的相同": only rows that could
-  // go otherwise, so that a row keeping its name or refused never blocks another's proposal.
-  struct Proposers {
-    size_t first = kNone, second = kNone;
-  };
-  std::unordered_map<std::string_view, Proposers> proposers;
-  proposers.reserve(n);
   for (size_t i = 0; i < n; ++i) {
+    const uint32_t entry = nameEntry[i];
+    const bool itemThere = entry != kNoEntry && entry < items && holder[entry] == kNone;
+    if (itemThere) holder[entry] = i;
+    alone[i] = AloneVerdict(rows[i], itemThere);
+    // Only a row that could go otherwise proposes its name: a row keeping its name or refused
+    // never blocks another's proposal.
     if (alone[i] != Verdict::Goes) continue;
-    Proposers& p = proposers[proposalKeys[i]];
-    if (p.first == kNone) {
-      p.first = i;
-    } else if (p.second == kNone) {
-      p.second = i;
-    }
+    size_t& proposer = firstProposer[proposalEntry[i]] == kNone ? firstProposer[proposalEntry[i]]
+                                                                : secondProposer[proposalEntry[i]];
+    if (proposer == kNone) proposer = i;
   }
 
   // A row that does not fail alone waits on at most one row: the one holding its new name. No
@@ -120,7 +168,7 @@ BatchPlan PlanBatch(const std::vector<PlanRow>& rows, const std::vector<std::str
   std::vector<State> state(n, State::Unknown);
   std::vector<size_t> waitsOn(n, kNone);
   std::vector<bool> hasWaiter(n), inCycle(n);
-  std::vector<std::vector<size_t>> cycles;
+  std::vector<size_t> cycleRows, cycleEnds;  // the cycles one after another
   std::vector<size_t> walk;
   for (size_t start = 0; start < n; ++start) {
     if (state[start] != State::Unknown) continue;
@@ -133,30 +181,35 @@ BatchPlan PlanBatch(const std::vector<PlanRow>& rows, const std::vector<std::str
         break;
       }
       if (state[at] == State::Visiting) {  // back at the start: a cycle, which goes
-        cycles.push_back(walk);
+        cycleRows.insert(cycleRows.end(), walk.begin(), walk.end());
+        cycleEnds.push_back(cycleRows.size());
         for (size_t row : walk) inCycle[row] = true;
         break;
       }
       state[at] = State::Visiting;
       walk.push_back(at);
-      const Proposers* p = alone[at] == Verdict::Goes ? &proposers[proposalKeys[at]] : nullptr;
-      if (!p || p->second != kNone) {
-        plan.verdicts[at].verdict = p ? Verdict::SameAsRow : alone[at];
-        if (p) plan.verdicts[at].otherListRow = rows[p->first == at ? p->second : p->first].listRow;
+      const uint32_t target = proposalEntry[at];
+      if (alone[at] != Verdict::Goes || secondProposer[target] != kNone) {
+        RowVerdict& decided = plan.verdicts[at];
+        decided.verdict = alone[at] != Verdict::Goes ? alone[at] : Verdict::SameAsRow;
+        if (decided.verdict == Verdict::SameAsRow) {
+          const size_t other =
+              firstProposer[target] == at ? secondProposer[target] : firstProposer[target];
+          decided.otherListRow = rows[other].listRow;
+        }
         state[at] = State::Decided;
         walk.pop_back();
         verdict = Verdict::Taken;  // the rows before it wait on the name it keeps
         break;
       }
-      const auto holder = holders.find(proposalKeys[at]);
-      if (holder != holders.end() && holder->second != at) {
-        waitsOn[at] = holder->second;
-        hasWaiter[holder->second] = true;
-        at = holder->second;
+      if (holder[target] != kNone && holder[target] != at) {
+        waitsOn[at] = holder[target];
+        hasWaiter[holder[target]] = true;
+        at = holder[target];
         continue;
       }
       // Free, or the row's own item (a case-only rename), or held by an item that stays.
-      if (holder == holders.end() && items.count(proposalKeys[at])) verdict = Verdict::Taken;
+      if (holder[target] == kNone && target < items) verdict = Verdict::Taken;
       break;
     }
     for (size_t row : walk) {
@@ -166,7 +219,7 @@ BatchPlan PlanBatch(const std::vector<PlanRow>& rows, const std::vector<std::str
   }
 
   // Every path, from the row whose new name is free back to the row nobody waits on.
-  plan.steps.reserve(n + cycles.size());
+  plan.steps.reserve(n + cycleEnds.size());
   for (size_t head = 0; head < n; ++head) {
     if (hasWaiter[head] || inCycle[head] || plan.verdicts[head].verdict != Verdict::Goes) continue;
     walk.clear();
@@ -177,19 +230,16 @@ BatchPlan PlanBatch(const std::vector<PlanRow>& rows, const std::vector<std::str
   }
   // Every cycle: its first row steps aside to a temporary name, the others follow it round,
   // and the first row takes its new name last.
-  if (!cycles.empty()) {
-    std::unordered_set<std::string> used = std::move(items);
-    for (const std::string& key : proposalKeys) used.insert(key);
-    unsigned counter = 0;
-    for (const std::vector<size_t>& cycle : cycles) {
-      const size_t first = cycle.front();
-      const std::string temporary = TemporaryName(rows[first].name, counter, used);
-      plan.steps.push_back({rows[first].name, temporary, first, false});
-      for (auto row = cycle.rbegin(); row + 1 != cycle.rend(); ++row) {
-        plan.steps.push_back({rows[*row].name, rows[*row].proposal, *row, true});
-      }
-      plan.steps.push_back({temporary, rows[first].proposal, first, true});
+  unsigned counter = 0;
+  for (size_t c = 0, begin = 0; c < cycleEnds.size(); begin = cycleEnds[c++]) {
+    const size_t first = cycleRows[begin];
+    const std::string temporary = TemporaryName(rows[first].name, counter, names);
+    plan.steps.push_back({rows[first].name, temporary, first, false});
+    for (size_t k = cycleEnds[c] - 1; k > begin; --k) {
+      const size_t row = cycleRows[k];
+      plan.steps.push_back({rows[row].name, rows[row].proposal, row, true});
     }
+    plan.steps.push_back({temporary, rows[first].proposal, first, true});
   }
   return plan;
 }

@@ -44,7 +44,8 @@ struct PreviewRow {
   uint64_t size = 0;
   bool checked = true;
   std::string proposal;  // empty: none
-  // Why execute would not rename the row; `Goes` for a row that is not red.
+  // Why execute would not rename the row, as the last `Mark` found; `Goes` for a row that is
+  // not red.
   RowVerdict verdict;
   int listed = 0;     // 1-based place of the item in the listing that filled the rows
   size_t filled = 0;  // 0-based place of the row when the rows were filled

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 
+#include "ends_in_time.h"
 #include "fake_file_system.h"
 #include "four_byte_characters.h"
 #include "text/name_case.h"
@@ -267,4 +268,27 @@ TEST(BatchPlan, StepsRenameExactlyTheRowsThatGo) {
     const BatchPlan plan = PlanBatch(rows, items);
     ASSERT_EQ(Perform(plan, items), Expected(rows, plan, items)) << "round " << round;
   }
+}
+
+TEST(BatchPlan, LongChainsAndCyclesArePlannedInLinearTime) {
+  constexpr size_t kRows = 100000;
+  std::vector<PlanRow> chain, cycle;
+  Strings items;
+  for (size_t i = 0; i < kRows; ++i) {
+    items.push_back(std::to_string(i));
+    chain.push_back({std::to_string(i), std::to_string(i + 1), i});
+    cycle.push_back({std::to_string(i), std::to_string((i + 1) % kRows), i});
+  }
+  BatchPlan chained, cycled;
+  EXPECT_TRUE(EndsWithin(10, [&] {
+    chained = PlanBatch(chain, items);
+    cycled = PlanBatch(cycle, items);
+  }));
+  ASSERT_EQ(chained.steps.size(), kRows);
+  EXPECT_EQ(chained.steps.front().from, std::to_string(kRows - 1));
+  EXPECT_EQ(chained.steps.back().to, "1");
+  ASSERT_EQ(cycled.steps.size(), kRows + 1);
+  EXPECT_EQ(cycled.steps.front().to, "~vr-1-0");
+  EXPECT_EQ(cycled.steps[1].from, std::to_string(kRows - 1));
+  EXPECT_EQ(cycled.steps.back().to, "1");
 }
