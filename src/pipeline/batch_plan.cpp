@@ -14,57 +14,70 @@ constexpr int kMaxNameUnits = 255;
 constexpr size_t kNone = static_cast<size_t>(-1);
 constexpr uint32_t kNoEntry = UINT32_MAX;
 
-// The names of a plan by their key on disk, in one open-addressed table: the plan looks up
-// every name a few times, and node-based maps spend most of its time allocating and waiting
-// for memory.
+// The names of a plan by their key on disk, in one open-addressed table over one buffer of
+// keys: the plan looks up every name a few times, and node-based maps of strings spend most of
+// its time allocating and waiting for memory.
 class NameTable {
  public:
-  explicit NameTable(size_t expected) { Resize(Capacity(expected)); }
+  NameTable(size_t names, size_t bytes) {
+    entries_.reserve(names);
+    buffer_.reserve(bytes);
+    Resize(Capacity(names));
+  }
   // The entry (0, 1, 2, ... in the order of adding) of the name with this key, if any.
-  uint32_t Find(std::string_view key) const {
-    const size_t hash = std::hash<std::string_view>{}(key);
-    for (size_t at = hash & mask_;; at = (at + 1) & mask_) {
-      const Slot& slot = slots_[at];
-      if (slot.entry == kNoEntry) return kNoEntry;
-      if (slot.hash == static_cast<uint32_t>(hash) && keys_[slot.entry] == key) return slot.entry;
-    }
-  }
+  uint32_t Find(std::string_view key) const { return slots_[SlotOf(key, Hash(key))].entry; }
   // The entry of the key, added when it is new.
-  uint32_t Add(std::string key) {
-    const size_t hash = std::hash<std::string_view>{}(key);
-    for (size_t at = hash & mask_;; at = (at + 1) & mask_) {
-      Slot& slot = slots_[at];
-      if (slot.entry == kNoEntry) {
-        slot = {static_cast<uint32_t>(hash), static_cast<uint32_t>(keys_.size())};
-        keys_.push_back(std::move(key));
-        if (keys_.size() * 2 > slots_.size()) Resize(slots_.size() * 2);
-        return static_cast<uint32_t>(keys_.size() - 1);
-      }
-      if (slot.hash == static_cast<uint32_t>(hash) && keys_[slot.entry] == key) return slot.entry;
-    }
+  uint32_t Add(std::string_view key) {
+    const size_t hash = Hash(key);
+    Slot& slot = slots_[SlotOf(key, hash)];
+    if (slot.entry != kNoEntry) return slot.entry;
+    const auto entry = static_cast<uint32_t>(entries_.size());
+    slot = {static_cast<uint32_t>(hash), entry};
+    entries_.push_back({buffer_.size(), key.size()});
+    buffer_.append(key);
+    if (entries_.size() * 2 > slots_.size()) Resize(slots_.size() * 2);  // `slot` moves
+    return entry;
   }
-  size_t size() const { return keys_.size(); }
+  size_t size() const { return entries_.size(); }
 
  private:
   struct Slot {
     uint32_t hash = 0;
     uint32_t entry = kNoEntry;
   };
-  static size_t Capacity(size_t expected) {
+  struct Entry {
+    size_t offset;
+    size_t length;
+  };
+  static size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+  static size_t Capacity(size_t names) {
     size_t capacity = 16;
-    while (capacity < expected * 2) capacity *= 2;
+    while (capacity < names * 2) capacity *= 2;
     return capacity;
+  }
+  std::string_view KeyOf(uint32_t entry) const {
+    return std::string_view(buffer_).substr(entries_[entry].offset, entries_[entry].length);
+  }
+  // The slot holding `key`, or the empty slot where it belongs.
+  size_t SlotOf(std::string_view key, size_t hash) const {
+    for (size_t at = hash & mask_;; at = (at + 1) & mask_) {
+      const Slot& slot = slots_[at];
+      if (slot.entry == kNoEntry) return at;
+      if (slot.hash == static_cast<uint32_t>(hash) && KeyOf(slot.entry) == key) return at;
+    }
   }
   void Resize(size_t capacity) {
     slots_.assign(capacity, Slot{});
     mask_ = capacity - 1;
-    for (uint32_t entry = 0; entry < keys_.size(); ++entry) {
-      size_t at = std::hash<std::string_view>{}(keys_[entry]) & mask_;
+    for (uint32_t entry = 0; entry < entries_.size(); ++entry) {
+      const size_t hash = Hash(KeyOf(entry));
+      size_t at = hash & mask_;
       while (slots_[at].entry != kNoEntry) at = (at + 1) & mask_;
-      slots_[at] = {static_cast<uint32_t>(std::hash<std::string_view>{}(keys_[entry])), entry};
+      slots_[at] = {static_cast<uint32_t>(hash), entry};
     }
   }
-  std::vector<std::string> keys_;
+  std::string buffer_;
+  std::vector<Entry> entries_;
   std::vector<Slot> slots_;
   size_t mask_ = 0;
 };
@@ -86,10 +99,11 @@ Verdict AloneVerdict(const PlanRow& row, bool itemThere) {
 
 // A name in the folder for a cycle's temporary step: "~vr-<n>-<the row's name>" when that is a
 // legal name within the limit, else "~vr-<n>"; no item has it and no row proposes it.
-std::string TemporaryName(const std::string& original, unsigned& counter, NameTable& names) {
+std::string TemporaryName(std::string_view original, unsigned& counter, NameTable& names) {
   for (;;) {
     const std::string tag = "~vr-" + std::to_string(++counter);
-    std::string name = tag + "-" + original;
+    std::string name = tag + "-";
+    name += original;
     if (!NewNameAllowed(name) ||
         (name.size() > kMaxNameUnits && Utf16Length(name) > kMaxNameUnits)) {
       name = tag;
@@ -102,11 +116,11 @@ std::string TemporaryName(const std::string& original, unsigned& counter, NameTa
 
 }  // namespace
 
-bool NewNameAllowed(const std::string& name) {
+bool NewNameAllowed(std::string_view name) {
   return IsPlainName(name);
 }
 
-int Utf16Length(const std::string& name) {
+int Utf16Length(std::string_view name) {
   const auto wide = Utf16FromGb18030(name);
   return wide ? static_cast<int>(wide->size()) : -1;
 }
@@ -140,7 +154,10 @@ BatchPlan PlanBatch(const std::vector<PlanRow>& rows, const std::vector<std::str
   // it, the row holding it (the first row naming an item that is there; a later row naming the
   // same item fails as gone, the item being the first's), and the first two rows proposing it,
   // for "新名字和第N行的相同".
-  NameTable names(folderItems.size() + n);
+  size_t bytes = 0;
+  for (const std::string& item : folderItems) bytes += item.size();
+  for (const PlanRow& row : rows) bytes += row.proposal.size();
+  NameTable names(folderItems.size() + n, bytes);
   for (const std::string& item : folderItems) names.Add(NameOnDiskKey(item));
   const size_t items = names.size();
   std::vector<uint32_t> nameEntry(n), proposalEntry(n);
@@ -225,7 +242,8 @@ BatchPlan PlanBatch(const std::vector<PlanRow>& rows, const std::vector<std::str
     walk.clear();
     for (size_t at = head; at != kNone; at = waitsOn[at]) walk.push_back(at);
     for (auto row = walk.rbegin(); row != walk.rend(); ++row) {
-      plan.steps.push_back({rows[*row].name, rows[*row].proposal, *row, true});
+      plan.steps.push_back(
+          {std::string(rows[*row].name), std::string(rows[*row].proposal), *row, true});
     }
   }
   // Every cycle: its first row steps aside to a temporary name, the others follow it round,
@@ -234,12 +252,13 @@ BatchPlan PlanBatch(const std::vector<PlanRow>& rows, const std::vector<std::str
   for (size_t c = 0, begin = 0; c < cycleEnds.size(); begin = cycleEnds[c++]) {
     const size_t first = cycleRows[begin];
     const std::string temporary = TemporaryName(rows[first].name, counter, names);
-    plan.steps.push_back({rows[first].name, temporary, first, false});
+    plan.steps.push_back({std::string(rows[first].name), temporary, first, false});
     for (size_t k = cycleEnds[c] - 1; k > begin; --k) {
       const size_t row = cycleRows[k];
-      plan.steps.push_back({rows[row].name, rows[row].proposal, row, true});
+      plan.steps.push_back(
+          {std::string(rows[row].name), std::string(rows[row].proposal), row, true});
     }
-    plan.steps.push_back({temporary, rows[first].proposal, first, true});
+    plan.steps.push_back({temporary, std::string(rows[first].proposal), first, true});
   }
   return plan;
 }

@@ -5,13 +5,15 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// A row of the batch: a checked row with a proposal.
+// A row of the batch: a checked row with a proposal. It views the caller's texts, which must
+// outlive the planning.
 struct PlanRow {
-  std::string name;      // the item's name now
-  std::string proposal;  // the new name
-  size_t listRow = 0;    // the row of the list that shows it (0-based), for the texts
+  std::string_view name;      // the item's name now
+  std::string_view proposal;  // the new name
+  size_t listRow = 0;         // the row of the list that shows it (0-based), for the texts
 };
 
 // Whether a row is renamed, or why not. Every reason but `Goes` marks the row red.
@@ -56,6 +58,6 @@ struct BatchPlan {
 BatchPlan PlanBatch(const std::vector<PlanRow>& rows, const std::vector<std::string>& folderItems);
 
 // Whether `name` may be given to an item: the one place the planner asks.
-bool NewNameAllowed(const std::string& name);
+bool NewNameAllowed(std::string_view name);
 // The length of a GB18030 name in UTF-16 units; -1 when it is not valid GB18030.
-int Utf16Length(const std::string& name);
+int Utf16Length(std::string_view name);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <random>
 
 #include "ends_in_time.h"
@@ -17,16 +18,20 @@ using V = Verdict;
 
 const std::string kFolder = "C:\\f\\";
 
-std::vector<PlanRow> Rows(const std::vector<std::pair<std::string, std::string>>& pairs) {
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+// Rows viewing the texts of `pairs`, which must outlive them.
+std::vector<PlanRow> Rows(const Pairs& pairs) {
   std::vector<PlanRow> rows;
   for (const auto& [name, proposal] : pairs) rows.push_back({name, proposal, rows.size()});
   return rows;
 }
+std::vector<PlanRow> Rows(Pairs&& pairs) = delete;
 
 // The folder's items: the rows' names (but for `gone`) and `others`.
 Strings FolderOf(const std::vector<PlanRow>& rows, Strings others, const Strings& gone = {}) {
   for (const PlanRow& row : rows) {
-    if (std::find(gone.begin(), gone.end(), row.name) == gone.end()) others.push_back(row.name);
+    if (std::find(gone.begin(), gone.end(), row.name) == gone.end()) others.emplace_back(row.name);
   }
   return others;
 }
@@ -181,9 +186,10 @@ TEST(BatchPlan, DecidesEachRowAndCarriesOutTheRowsThatGo) {
 }
 
 TEST(BatchPlan, SaysWhyInTheProgramsTexts) {
-  const std::vector<PlanRow> rows = {
-      {"a", "x", 4},    {"b", "x", 9},     {"c", "c", 10}, {"d", "e", 11},
-      {"e", "f:g", 12}, {"gone", "h", 13}, {"i", "j", 14}, {"k", std::string(300, 'k'), 15}};
+  const std::string tooLong(300, 'k');
+  const std::vector<PlanRow> rows = {{"a", "x", 4},  {"b", "x", 9},     {"c", "c", 10},
+                                     {"d", "e", 11}, {"e", "f:g", 12},  {"gone", "h", 13},
+                                     {"i", "j", 14}, {"k", tooLong, 15}};
   const BatchPlan plan = PlanBatch(rows, {"a", "b", "c", "d", "e", "i", "j", "k"});
   EXPECT_EQ(TextsOf(plan),
             (Strings{"新名字和第10行的相同", "新名字和第5行的相同", "和原名相同", "新名字已被占用",
@@ -217,7 +223,8 @@ TEST(BatchPlan, OrdersChainsAndBreaksCyclesThroughAShortTemporaryName) {
 }
 
 TEST(BatchPlan, EachStepNamesTheRowItCarriesOut) {
-  const BatchPlan plan = PlanBatch(Rows({{"z", "q"}, {"a", "b"}, {"b", "a"}}), {"z", "a", "b"});
+  const Pairs pairs = {{"z", "q"}, {"a", "b"}, {"b", "a"}};
+  const BatchPlan plan = PlanBatch(Rows(pairs), {"z", "a", "b"});
   ASSERT_EQ(plan.steps.size(), 4u);
   EXPECT_EQ(plan.steps[0].row, 0u);
   EXPECT_TRUE(plan.steps[0].completesRow);
@@ -230,9 +237,11 @@ TEST(BatchPlan, EachStepNamesTheRowItCarriesOut) {
 
 TEST(BatchPlan, FoldsLetterCaseBeyondAsciiAsTheFileSystemDoes) {
   if (!SameNameOnDisk("ä", "Ä")) GTEST_SKIP() << "the name rule folds ASCII letters only";
-  const std::vector<PlanRow> staying = Rows({{"a.txt", "Ä.txt"}});
+  const Pairs stayingPairs = {{"a.txt", "Ä.txt"}};
+  const std::vector<PlanRow> staying = Rows(stayingPairs);
   EXPECT_EQ(VerdictsOf(PlanBatch(staying, {"a.txt", "ä.txt"})), (std::vector{V::Taken}));
-  const std::vector<PlanRow> swap = Rows({{"д", "b"}, {"b", "Д"}, {"Σ.txt", "σ.TXT"}});
+  const Pairs swapPairs = {{"д", "b"}, {"b", "Д"}, {"Σ.txt", "σ.TXT"}};
+  const std::vector<PlanRow> swap = Rows(swapPairs);
   const BatchPlan plan = PlanBatch(swap, {"д", "b", "Σ.txt"});
   EXPECT_EQ(VerdictsOf(plan), (std::vector{V::Goes, V::Goes, V::Goes}));
   EXPECT_EQ(plan.steps.size(), 4u);  // the swap through a temporary name, the case-only rename
@@ -257,11 +266,12 @@ TEST(BatchPlan, StepsRenameExactlyTheRowsThatGo) {
       if (!taken && pick(2)) items.push_back(name);
     }
     std::vector<PlanRow> rows;
+    std::deque<std::string> proposals;  // the texts the rows view
     for (const std::string& item : items) {
       if (pick(4) == 0) continue;
       std::string proposal =
           pick(20) == 0 ? refused[pick(refused.size())] : pool[pick(pool.size())];
-      rows.push_back({item, proposal, rows.size()});
+      rows.push_back({item, proposals.emplace_back(std::move(proposal)), rows.size()});
     }
     if (pick(5) == 0) rows.push_back({"gone", pool[pick(pool.size())], rows.size()});
     std::shuffle(rows.begin(), rows.end(), random);
@@ -272,12 +282,13 @@ TEST(BatchPlan, StepsRenameExactlyTheRowsThatGo) {
 
 TEST(BatchPlan, LongChainsAndCyclesArePlannedInLinearTime) {
   constexpr size_t kRows = 100000;
+  Strings names;
+  for (size_t i = 0; i <= kRows; ++i) names.push_back(std::to_string(i));
+  const Strings items(names.begin(), names.end() - 1);
   std::vector<PlanRow> chain, cycle;
-  Strings items;
   for (size_t i = 0; i < kRows; ++i) {
-    items.push_back(std::to_string(i));
-    chain.push_back({std::to_string(i), std::to_string(i + 1), i});
-    cycle.push_back({std::to_string(i), std::to_string((i + 1) % kRows), i});
+    chain.push_back({names[i], names[i + 1], i});
+    cycle.push_back({names[i], names[(i + 1) % kRows], i});
   }
   BatchPlan chained, cycled;
   EXPECT_TRUE(EndsWithin(10, [&] {
