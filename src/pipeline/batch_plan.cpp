@@ -145,7 +145,10 @@ std::string VerdictText(const RowVerdict& verdict) {
   return {};
 }
 
-BatchPlan PlanBatch(const std::vector<PlanRow>& rows, const std::vector<std::string>& folderItems) {
+namespace {
+
+BatchPlan Plan(const std::vector<PlanRow>& rows, const std::vector<std::string>& folderItems,
+               bool withSteps) {
   const size_t n = rows.size();
   BatchPlan plan;
   plan.verdicts.resize(n);
@@ -235,6 +238,7 @@ BatchPlan PlanBatch(const std::vector<PlanRow>& rows, const std::vector<std::str
     }
   }
 
+  if (!withSteps) return plan;
   // Every path, from the row whose new name is free back to the row nobody waits on.
   plan.steps.reserve(n + cycleEnds.size());
   for (size_t head = 0; head < n; ++head) {
@@ -261,4 +265,15 @@ BatchPlan PlanBatch(const std::vector<PlanRow>& rows, const std::vector<std::str
     plan.steps.push_back({temporary, std::string(rows[first].proposal), first, true});
   }
   return plan;
+}
+
+}  // namespace
+
+BatchPlan PlanBatch(const std::vector<PlanRow>& rows, const std::vector<std::string>& folderItems) {
+  return Plan(rows, folderItems, true);
+}
+
+std::vector<RowVerdict> BatchVerdicts(const std::vector<PlanRow>& rows,
+                                      const std::vector<std::string>& folderItems) {
+  return Plan(rows, folderItems, false).verdicts;
 }

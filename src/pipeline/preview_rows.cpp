@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <numeric>
-#include <unordered_set>
+#include <utility>
 
 #include "listing/names.h"
 #include "listing/natural_order.h"
-#include "text/name_case.h"
 
 namespace {
 
@@ -67,43 +66,55 @@ bool PreviewRows::AllCheckedInFillOrder() const {
   return true;
 }
 
-std::vector<RenameItem> PreviewRows::StepItems(bool composing) const {
-  const bool listingPlaces = AllCheckedInFillOrder();
-  const int checked = static_cast<int>(
+PreviewRows::Numbering PreviewRows::NumberingNow() const {
+  Numbering numbering;
+  numbering.listingPlaces = AllCheckedInFillOrder();
+  numbering.checked = static_cast<int>(
       std::count_if(rows_.begin(), rows_.end(), [](const PreviewRow& row) { return row.checked; }));
+  return numbering;
+}
+
+RenameItem PreviewRows::StepItem(const PreviewRow& row, bool composing, int ordinal,
+                                 const Numbering& numbering) const {
+  const std::string& start = composing && !row.proposal.empty() ? row.proposal : row.name;
+  return numbering.listingPlaces ? MakeItem(start, row.folder, row.listed, listingLength_)
+                                 : MakeItem(start, row.folder, ordinal, numbering.checked);
+}
+
+std::vector<RenameItem> PreviewRows::StepItems(bool composing) const {
+  const Numbering numbering = NumberingNow();
   std::vector<RenameItem> items;
-  items.reserve(static_cast<size_t>(checked));
+  items.reserve(static_cast<size_t>(numbering.checked));
   for (const PreviewRow& row : rows_) {
     if (!row.checked) continue;
-    const std::string& start = composing && !row.proposal.empty() ? row.proposal : row.name;
-    const int index = listingPlaces ? row.listed : static_cast<int>(items.size()) + 1;
-    items.push_back(MakeItem(start, row.folder, index, listingPlaces ? listingLength_ : checked));
+    const int ordinal = static_cast<int>(items.size()) + 1;
+    items.push_back(StepItem(row, composing, ordinal, numbering));
   }
   return items;
 }
 
 void PreviewRows::ApplyStep(const RenameRule& rule, bool composing) {
-  const std::vector<RenameItem> items = StepItems(composing);
+  const Numbering numbering = NumberingNow();
+  // Before a composed step: every proposal, moved out of the rows that get a new one.
+  std::vector<std::string> before;
   if (composing) {
-    std::vector<std::string> before(rows_.size());
-    for (const PreviewRow& row : rows_) before[row.filled] = row.proposal;
-    history_.push_back(std::move(before));
+    before.resize(rows_.size());
   } else {
     history_.clear();
   }
-  size_t next = 0;
+  int ordinal = 0;
   for (PreviewRow& row : rows_) {
-    if (!row.checked) {
-      if (!composing) row.proposal.clear();
-      continue;
-    }
-    std::string result = rule(items[next++]);
-    if (!result.empty()) {
-      row.proposal = std::move(result);
-    } else if (!composing) {
-      row.proposal.clear();
+    std::string result;
+    if (row.checked) result = rule(StepItem(row, composing, ++ordinal, numbering));
+    if (!composing) {
+      row.proposal = std::move(result);  // none for a declined or unchecked row
+    } else if (result.empty()) {
+      before[row.filled] = row.proposal;
+    } else {
+      before[row.filled] = std::exchange(row.proposal, std::move(result));
     }
   }
+  if (composing) history_.push_back(std::move(before));
 }
 
 bool PreviewRows::StepBack() {
@@ -216,38 +227,45 @@ std::vector<std::string> PreviewRows::FolderItems() const {
   return items;
 }
 
-PreviewPlan PreviewRows::Plan(const std::vector<std::string>& folderItems) const {
-  PreviewPlan result;
+std::vector<PlanRow> PreviewRows::PlannedRows(std::vector<size_t>& rows) const {
   std::vector<PlanRow> planned;
   for (size_t i = 0; i < rows_.size(); ++i) {
     const PreviewRow& row = rows_[i];
     if (!row.checked || row.proposal.empty()) continue;
     planned.push_back({row.name, row.proposal, i});
-    result.rows.push_back(i);
+    rows.push_back(i);
   }
-  result.plan = PlanBatch(planned, folderItems);
+  return planned;
+}
+
+PreviewPlan PreviewRows::Plan(const std::vector<std::string>& folderItems) const {
+  PreviewPlan result;
+  result.plan = PlanBatch(PlannedRows(result.rows), folderItems);
   return result;
 }
 
 MarkCounts PreviewRows::Mark(const std::vector<std::string>& folderItems) {
-  const PreviewPlan planned = Plan(folderItems);
-  std::unordered_set<std::string> items;
-  if (planned.rows.size() < rows_.size()) {  // the rows outside the plan: only whether it is there
-    items.reserve(folderItems.size());
-    for (const std::string& item : folderItems) items.insert(NameOnDiskKey(item));
+  // A row that is not renamed takes part as a row keeping its name: it holds its item's name,
+  // and the plan finds its item gone or not.
+  std::vector<PlanRow> planned;
+  planned.reserve(rows_.size());
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    const PreviewRow& row = rows_[i];
+    const bool renames = row.checked && !row.proposal.empty();
+    planned.push_back({row.name, renames ? row.proposal : row.name, i});
   }
-  size_t next = 0;
+  const std::vector<RowVerdict> verdicts = BatchVerdicts(planned, folderItems);
   MarkCounts counts;
   for (size_t i = 0; i < rows_.size(); ++i) {
     PreviewRow& row = rows_[i];
-    if (next < planned.rows.size() && planned.rows[next] == i) {
-      row.verdict = planned.plan.verdicts[next++];
-      if (row.verdict.verdict == Verdict::Goes) ++counts.renamed;
+    row.verdict = verdicts[i];
+    const bool renames = row.checked && !row.proposal.empty();
+    if (!renames && row.verdict.verdict == Verdict::Unchanged) row.verdict = {};
+    if (row.verdict.verdict == Verdict::Goes) {
+      counts.renamed += renames;
     } else {
-      row.verdict = {};
-      if (!items.count(NameOnDiskKey(row.name))) row.verdict.verdict = Verdict::ItemGone;
+      ++counts.red;
     }
-    if (row.verdict.verdict != Verdict::Goes) ++counts.red;
   }
   return counts;
 }

@@ -118,7 +118,17 @@ class PreviewRows {
   MarkCounts Mark() { return Mark(FolderItems()); }
 
  private:
+  // How the operation's items are numbered now (see the top of this file).
+  struct Numbering {
+    bool listingPlaces = false;  // the listing's places and length
+    int checked = 0;             // else the checked rows' count
+  };
   bool AllCheckedInFillOrder() const;
+  // The checked rows with a proposal, viewing their texts; `rows` gets their positions.
+  std::vector<PlanRow> PlannedRows(std::vector<size_t>& rows) const;
+  Numbering NumberingNow() const;
+  RenameItem StepItem(const PreviewRow& row, bool composing, int ordinal,
+                      const Numbering& numbering) const;
 
   std::vector<PreviewRow> rows_;
   std::vector<std::string> otherItems_;
