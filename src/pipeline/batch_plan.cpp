@@ -148,7 +148,7 @@ std::string VerdictText(const RowVerdict& verdict) {
 namespace {
 
 BatchPlan Plan(const std::vector<PlanRow>& rows, const std::vector<std::string>& folderItems,
-               bool withSteps) {
+               bool rowItemsThere, bool withSteps) {
   const size_t n = rows.size();
   BatchPlan plan;
   plan.verdicts.resize(n);
@@ -159,12 +159,16 @@ BatchPlan Plan(const std::vector<PlanRow>& rows, const std::vector<std::string>&
   // for "新名字和第N行的相同".
   size_t bytes = 0;
   for (const std::string& item : folderItems) bytes += item.size();
-  for (const PlanRow& row : rows) bytes += row.proposal.size();
-  NameTable names(folderItems.size() + n, bytes);
+  for (const PlanRow& row : rows)
+    bytes += row.proposal.size() + (rowItemsThere ? row.name.size() : 0);
+  NameTable names(folderItems.size() + n * (rowItemsThere ? 2 : 1), bytes);
   for (const std::string& item : folderItems) names.Add(NameOnDiskKey(item));
-  const size_t items = names.size();
   std::vector<uint32_t> nameEntry(n), proposalEntry(n);
-  for (size_t i = 0; i < n; ++i) nameEntry[i] = names.Find(NameOnDiskKey(rows[i].name));
+  for (size_t i = 0; i < n; ++i) {
+    const std::string key = NameOnDiskKey(rows[i].name);
+    nameEntry[i] = rowItemsThere ? names.Add(key) : names.Find(key);
+  }
+  const size_t items = names.size();
   for (size_t i = 0; i < n; ++i) proposalEntry[i] = names.Add(NameOnDiskKey(rows[i].proposal));
   std::vector<size_t> holder(names.size(), kNone), firstProposer(names.size(), kNone),
       secondProposer(names.size(), kNone);
@@ -270,10 +274,11 @@ BatchPlan Plan(const std::vector<PlanRow>& rows, const std::vector<std::string>&
 }  // namespace
 
 BatchPlan PlanBatch(const std::vector<PlanRow>& rows, const std::vector<std::string>& folderItems) {
-  return Plan(rows, folderItems, true);
+  return Plan(rows, folderItems, false, true);
 }
 
 std::vector<RowVerdict> BatchVerdicts(const std::vector<PlanRow>& rows,
-                                      const std::vector<std::string>& folderItems) {
-  return Plan(rows, folderItems, false).verdicts;
+                                      const std::vector<std::string>& folderItems,
+                                      bool rowItemsThere) {
+  return Plan(rows, folderItems, rowItemsThere, false).verdicts;
 }

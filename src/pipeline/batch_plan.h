@@ -56,9 +56,11 @@ struct BatchPlan {
 // name" is always the file system's rule (`SameNameOnDisk`), so a case-only rename of a row's
 // own item goes. Linear in the number of rows and items (hashing).
 BatchPlan PlanBatch(const std::vector<PlanRow>& rows, const std::vector<std::string>& folderItems);
-// The verdicts of `PlanBatch` alone, for the marks of the preview.
+// The verdicts of `PlanBatch` alone, for the marks of the preview. With `rowItemsThere`, the
+// rows' items are taken to be in the folder and `folderItems` holds only the other names.
 std::vector<RowVerdict> BatchVerdicts(const std::vector<PlanRow>& rows,
-                                      const std::vector<std::string>& folderItems);
+                                      const std::vector<std::string>& folderItems,
+                                      bool rowItemsThere = false);
 
 // Whether `name` may be given to an item: the one place the planner asks.
 bool NewNameAllowed(std::string_view name);

@@ -244,7 +244,7 @@ PreviewPlan PreviewRows::Plan(const std::vector<std::string>& folderItems) const
   return result;
 }
 
-MarkCounts PreviewRows::Mark(const std::vector<std::string>& folderItems) {
+MarkCounts PreviewRows::Mark(const std::vector<std::string>& folderItems, bool rowItemsThere) {
   // A row that is not renamed takes part as a row keeping its name: it holds its item's name,
   // and the plan finds its item gone or not.
   std::vector<PlanRow> planned;
@@ -254,7 +254,7 @@ MarkCounts PreviewRows::Mark(const std::vector<std::string>& folderItems) {
     const bool renames = row.checked && !row.proposal.empty();
     planned.push_back({row.name, renames ? row.proposal : row.name, i});
   }
-  const std::vector<RowVerdict> verdicts = BatchVerdicts(planned, folderItems);
+  const std::vector<RowVerdict> verdicts = BatchVerdicts(planned, folderItems, rowItemsThere);
   MarkCounts counts;
   for (size_t i = 0; i < rows_.size(); ++i) {
     PreviewRow& row = rows_[i];

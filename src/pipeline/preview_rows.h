@@ -114,8 +114,9 @@ class PreviewRows {
   PreviewPlan Plan(const std::vector<std::string>& folderItems) const;
   // Sets every row's verdict from the plan over `folderItems`; a row whose item is not there
   // is red whether it is renamed or not.
-  MarkCounts Mark(const std::vector<std::string>& folderItems);
-  MarkCounts Mark() { return Mark(FolderItems()); }
+  MarkCounts Mark(const std::vector<std::string>& folderItems) { return Mark(folderItems, false); }
+  // As the fill found the folder, with no listing.
+  MarkCounts Mark() { return Mark(otherItems_, true); }
 
  private:
   // How the operation's items are numbered now (see the top of this file).
@@ -124,6 +125,7 @@ class PreviewRows {
     int checked = 0;             // else the checked rows' count
   };
   bool AllCheckedInFillOrder() const;
+  MarkCounts Mark(const std::vector<std::string>& folderItems, bool rowItemsThere);
   // The checked rows with a proposal, viewing their texts; `rows` gets their positions.
   std::vector<PlanRow> PlannedRows(std::vector<size_t>& rows) const;
   Numbering NumberingNow() const;
