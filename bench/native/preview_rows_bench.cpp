@@ -1,6 +1,8 @@
 // The preview's rows and the execute planner, with no file system at all: one composed step
 // ("最尾部加") with its marks, the plan of an execute of chains and swaps, sorting the rows and
 // toggling every check box.
+#include <utility>
+
 #include "bench_support.h"
 #include "episode_names.h"
 #include "ops/add/add_at_ends.h"
@@ -17,7 +19,7 @@ PreviewRows Filled(const std::vector<std::string>& names) {
                        static_cast<uint64_t>((i * 104729) % 1000), true});
   }
   PreviewRows rows;
-  rows.Fill(listing);
+  rows.Fill(std::move(listing));
   return rows;
 }
 

@@ -30,21 +30,20 @@ std::vector<PreviewRow> Reordered(std::vector<PreviewRow>& rows, const std::vect
 
 }  // namespace
 
-void PreviewRows::Fill(const std::vector<ListedItem>& listing,
-                       std::vector<std::string> otherItems) {
+void PreviewRows::Fill(std::vector<ListedItem> listing, std::vector<std::string> otherItems) {
   rows_.clear();
   otherItems_ = std::move(otherItems);
   history_.clear();
   lastSort_ = {};
   listingLength_ = static_cast<int>(listing.size());
   for (size_t i = 0; i < listing.size(); ++i) {
-    const ListedItem& item = listing[i];
+    ListedItem& item = listing[i];
     if (!item.shown) {
-      otherItems_.push_back(item.name);
+      otherItems_.push_back(std::move(item.name));
       continue;
     }
     PreviewRow row;
-    row.name = item.name;
+    row.name = std::move(item.name);
     row.folder = item.folder;
     row.modified = item.modified;
     row.size = item.size;

@@ -70,7 +70,7 @@ class PreviewRows {
   // Rows for the shown items of `listing`, every one checked, no proposal, no steps.
   // `otherItems`: the folder's items outside the listing, so that the marks know every name
   // in the folder without listing it again.
-  void Fill(const std::vector<ListedItem>& listing, std::vector<std::string> otherItems = {});
+  void Fill(std::vector<ListedItem> listing, std::vector<std::string> otherItems = {});
 
   size_t size() const { return rows_.size(); }
   const PreviewRow& operator[](size_t row) const { return rows_[row]; }
@@ -96,7 +96,8 @@ class PreviewRows {
   void ToggleChecks(const std::vector<size_t>& rows);
   void CheckAll(bool checked);
   void InvertChecks();
-  // Checks exactly the rows whose proposal differs from their name.
+  // Checks exactly the rows whose proposal differs from their name (an unchecked row's hidden
+  // proposal counts).
   void CheckOnlyRowsThatChange();
 
   // Sorts ascending by `key`; the same key chosen again right after reverses the order. Names
