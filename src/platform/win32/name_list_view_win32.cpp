@@ -315,7 +315,23 @@ std::optional<LRESULT> NameListView::OnListMessage(UINT message, WPARAM wParam, 
       Report(wParam == VK_UP ? Action::MoveUp : Action::MoveDown);
       return 0;
     }
+    case LVM_SETITEMSTATE: {
+      // A check box set as in any list view (ListView_SetCheckState, another program, an
+      // accessibility tool). The rows keep it: an owner-data list view would keep only the
+      // selection and focus, and Wine tells nothing of a single row's image that is in the
+      // callback mask.
+      const auto* item = reinterpret_cast<const LVITEMW*>(lParam);
+      if (!item || !(item->stateMask & LVIS_STATEIMAGEMASK)) return std::nullopt;
+      const int row = static_cast<int>(wParam);  // -1 for every row
+      TakeStateImage(row, row, item->state);
+      LVITEMW rest = *item;
+      rest.stateMask &= ~LVIS_STATEIMAGEMASK;
+      if (!rest.stateMask) return TRUE;
+      return DefSubclassProc(list_, message, wParam, reinterpret_cast<LPARAM>(&rest));
+    }
     case WM_CONTEXTMENU: {
+      // A right click on the rows, or on the header (which passes its WM_CONTEXTMENU up after
+      // its NM_RCLICK, on Windows and Wine alike), or the menu key.
       HWND header = reinterpret_cast<HWND>(SendMessageW(list_, LVM_GETHEADER, 0, 0));
       POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       if (lParam == -1) {  // from the keyboard: at the list's top left corner
@@ -324,16 +340,6 @@ std::optional<LRESULT> NameListView::OnListMessage(UINT message, WPARAM wParam, 
       }
       ShowMenu(reinterpret_cast<HWND>(wParam) == header, at);
       return 0;
-    }
-    case WM_NOTIFY: {
-      // The header tells the list of a right click; shown here, it sends no WM_CONTEXTMENU.
-      const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
-      if (header.code != NM_RCLICK ||
-          header.hwndFrom != reinterpret_cast<HWND>(SendMessageW(list_, LVM_GETHEADER, 0, 0)))
-        return std::nullopt;
-      const DWORD position = GetMessagePos();
-      ShowMenu(true, {GET_X_LPARAM(position), GET_Y_LPARAM(position)});
-      return TRUE;
     }
   }
   return std::nullopt;
@@ -355,8 +361,8 @@ std::optional<LRESULT> NameListView::OnNotify(const NMHDR& header) {
       return 0;
     }
     case LVN_ITEMCHANGED: {
-      // LVM_SETITEMSTATE with a check box's image, from another program or an accessibility
-      // tool (our own toggles change the rows directly); -1 stands for every row.
+      // A check box the list view changed on its own (LVM_SETITEMSTATE is taken up before it
+      // reaches the list view); -1 stands for every row.
       const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
       if (change.uChanged & LVIF_STATE)
         TakeStateImage(change.iItem, change.iItem, change.uNewState);

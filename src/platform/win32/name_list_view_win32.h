@@ -86,8 +86,8 @@ class NameListView {
   static LRESULT CALLBACK ListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                    UINT_PTR id, DWORD_PTR self);
   std::optional<LRESULT> OnListMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  // A check box changed by the list view itself (LVN_ITEMCHANGED / LVN_ODSTATECHANGED) for
-  // rows `from` to `to`; -1 for every row.
+  // A check box's image set from outside (LVM_SETITEMSTATE, LVN_ITEMCHANGED,
+  // LVN_ODSTATECHANGED) for rows `from` to `to`; -1 for every row.
   void TakeStateImage(int from, int to, UINT newState);
   void ToggleRows(const std::vector<int>& rows);
   void ShowMenu(bool header, POINT at);
