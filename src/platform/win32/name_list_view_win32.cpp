@@ -181,8 +181,7 @@ void NameListView::SetRowChoosing(bool on) {
   if (on) {
     SetWindowLongPtrW(list_, GWL_STYLE, style & ~LONG_PTR{LVS_SINGLESEL});
   } else {
-    const int kept = SelectedRow();
-    SetSelectedRows(kept >= 0 ? std::vector<int>{kept} : std::vector<int>{});
+    if (SelectedCount() > 1) SetSelectedRows({SelectedRow()});
     SetWindowLongPtrW(list_, GWL_STYLE, style | LVS_SINGLESEL);
   }
   // An owner-data list keeps only selection and focus: it asks for the check boxes' images
@@ -204,19 +203,36 @@ void NameListView::SetRowTip(int row, const std::string& text) {
   if (Exists(row)) tips_[row] = text;
 }
 
+int NameListView::SelectedCount() const {
+  return static_cast<int>(SendMessageW(list_, LVM_GETSELECTEDCOUNT, 0, 0));
+}
+
 std::vector<int> NameListView::SelectedRows() const {
+  // Under Wine each step costs about 13 us whatever the row: Ctrl+A over 100,000 rows would
+  // take more than a second to read back one row at a time.
+  const int count = SelectedCount();
   std::vector<int> rows;
-  for (int row = -1;;) {
+  if (count >= RowCount()) {
+    for (int row = 0; row < RowCount(); ++row) rows.push_back(row);
+    return rows;
+  }
+  for (int row = -1; static_cast<int>(rows.size()) < count;) {
     row = static_cast<int>(SendMessageW(list_, LVM_GETNEXTITEM, row, LVNI_SELECTED));
-    if (row < 0 || row >= RowCount()) return rows;
+    if (row < 0 || row >= RowCount()) break;
     rows.push_back(row);
   }
+  return rows;
 }
 
 void NameListView::SetSelectedRows(const std::vector<int>& rows) {
   LVITEMW item{};
   item.stateMask = LVIS_SELECTED;
-  SendMessageW(list_, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&item));
+  // Deselecting every row walks them all under Wine (about 10 us a row): only when needed.
+  if (const int selected = SelectedCount(); selected == 1) {
+    SendMessageW(list_, LVM_SETITEMSTATE, SelectedRow(), reinterpret_cast<LPARAM>(&item));
+  } else if (selected > 1) {
+    SendMessageW(list_, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&item));
+  }
   bool first = true;
   for (int row : rows) {
     if (!Exists(row)) continue;

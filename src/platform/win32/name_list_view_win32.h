@@ -90,6 +90,7 @@ class NameListView {
   // LVN_ODSTATECHANGED) for rows `from` to `to`; -1 for every row.
   void TakeStateImage(int from, int to, UINT newState);
   void ToggleRows(const std::vector<int>& rows);
+  int SelectedCount() const;
   void ShowMenu(bool header, POINT at);
   void Report(Action action) {
     if (onAction_) onAction_(action);
