@@ -52,6 +52,36 @@ std::optional<Event> EventOf(int code) {
   return std::nullopt;
 }
 
+// The command table's event of what the user asked of the name list's rows.
+Event EventOf(NameListView::Action action) {
+  using Action = NameListView::Action;
+  switch (action) {
+    case Action::ChecksToggled:
+      return Event::RowsChecked;
+    case Action::HeaderClicked:
+      return Event::HeaderClicked;
+    case Action::SortByName:
+      return Event::SortByName;
+    case Action::SortByTime:
+      return Event::SortByTime;
+    case Action::SortBySize:
+      return Event::SortBySize;
+    case Action::CheckAll:
+      return Event::CheckAll;
+    case Action::UncheckAll:
+      return Event::UncheckAll;
+    case Action::InvertChecks:
+      return Event::InvertChecks;
+    case Action::CheckRenamedOnly:
+      return Event::CheckRenamedOnly;
+    case Action::MoveUp:
+      return Event::MoveRowsUp;
+    case Action::MoveDown:
+      return Event::MoveRowsDown;
+  }
+  return Event::RowsChecked;
+}
+
 // Fonts by height, weight and face, shared by every control and kept for the process.
 HFONT FontFor(int height, bool bold, const wchar_t* face) {
   static std::map<std::tuple<int, bool, std::wstring>, HFONT> fonts;
@@ -250,6 +280,8 @@ void MainWindow::RunCreationSteps() {
   state_->chineseMapping = SystemChineseMapping;
   state_->undo = LoadJournal(files_);  // the last run, also after a restart or a crash
   form_->InsertColumn(0, "最开始的文件名", kNameListColumnWidth);
+  form_->nameList().SetActionHandler(
+      [this](NameListView::Action action) { Dispatch(*state_, Ctl::NameList, EventOf(action)); });
   // What the layout itself sets: the first-occurrence boxes and the first punctuation style.
   form_->SetChecked(Ctl::DeleteBetweenFromFirstCheck, true);
   form_->SetChecked(Ctl::DeleteBetweenToFirstCheck, true);

@@ -1,5 +1,7 @@
 #include "handlers/commands.h"
 
+#include <utility>
+
 #include "handlers/add_page.h"
 #include "handlers/delete_page.h"
 #include "handlers/execute_undo_handlers.h"
@@ -14,6 +16,16 @@
 #include "handlers/window_options.h"
 
 namespace {
+
+RowsEventHook& RowsHook() {
+  static RowsEventHook hook;
+  return hook;
+}
+
+template <Event event>
+void RowsEventHandler(AppState& app) {
+  if (RowsHook()) RowsHook()(app, event);
+}
 
 struct Command {
   Ctl control;
@@ -40,6 +52,17 @@ constexpr Command kCommands[] = {
     {Ctl::TestItemExtensionEdit, Event::FocusGained, TestItemExtensionFocused},
     {Ctl::CreateTestItemsButton, Event::Clicked, CreateTestItemsClicked},
     {Ctl::NameList, Event::Clicked, NameListClicked},
+    {Ctl::NameList, Event::RowsChecked, RowsEventHandler<Event::RowsChecked>},
+    {Ctl::NameList, Event::HeaderClicked, RowsEventHandler<Event::HeaderClicked>},
+    {Ctl::NameList, Event::SortByName, RowsEventHandler<Event::SortByName>},
+    {Ctl::NameList, Event::SortByTime, RowsEventHandler<Event::SortByTime>},
+    {Ctl::NameList, Event::SortBySize, RowsEventHandler<Event::SortBySize>},
+    {Ctl::NameList, Event::CheckAll, RowsEventHandler<Event::CheckAll>},
+    {Ctl::NameList, Event::UncheckAll, RowsEventHandler<Event::UncheckAll>},
+    {Ctl::NameList, Event::InvertChecks, RowsEventHandler<Event::InvertChecks>},
+    {Ctl::NameList, Event::CheckRenamedOnly, RowsEventHandler<Event::CheckRenamedOnly>},
+    {Ctl::NameList, Event::MoveRowsUp, RowsEventHandler<Event::MoveRowsUp>},
+    {Ctl::NameList, Event::MoveRowsDown, RowsEventHandler<Event::MoveRowsDown>},
     {Ctl::ExecuteButton, Event::Clicked, ExecuteClicked},
     {Ctl::UndoButton, Event::Clicked, UndoClicked},
     {Ctl::ClearInputsButton, Event::Clicked, ClearInputsClicked},
@@ -112,6 +135,10 @@ Handler HandlerFor(Ctl control, Event event) {
     if (command.control == control && command.event == event) return command.handler;
   }
   return nullptr;
+}
+
+void SetRowsEventHook(RowsEventHook hook) {
+  RowsHook() = std::move(hook);
 }
 
 void RunAlone(AppState& app, const std::function<void()>& work) {

@@ -15,6 +15,18 @@ enum class Event {
   TextChanged,  // the edit text of a combo box changed by typing
   DropDown,     // a combo box's list about to open
   FocusGained,  // an edit box got the focus
+  // The name list while its rows can be chosen and ordered (Form::SetRowChoosing).
+  RowsChecked,       // the user toggled check boxes (a click on one, Space, or another program)
+  HeaderClicked,     // column 0's header clicked
+  SortByName,        // header menu "按名称排序"
+  SortByTime,        // header menu "按修改时间排序"
+  SortBySize,        // header menu "按大小排序"
+  CheckAll,          // list menu "全部勾选"
+  UncheckAll,        // list menu "全部不勾选"
+  InvertChecks,      // list menu "反向勾选"
+  CheckRenamedOnly,  // list menu "只勾选会改名的行"
+  MoveRowsUp,        // Alt+Up
+  MoveRowsDown,      // Alt+Down
 };
 
 // The handler of an event, or nullptr when the event does nothing.
@@ -28,3 +40,9 @@ void RunAlone(AppState& app, const std::function<void()>& work);
 void Dispatch(AppState& app, Ctl control, Event event);
 // The paths of one drop onto the window, as one handler.
 void DispatchDrop(AppState& app, const std::vector<std::string>& paths);
+
+// The name list's row events (RowsChecked to MoveRowsDown) have rows in the command table whose
+// handlers pass the event to this hook, which does nothing while unset: the seam where the
+// preview's rows take them up, and where tests watch them arrive.
+using RowsEventHook = std::function<void(AppState& app, Event event)>;
+void SetRowsEventHook(RowsEventHook hook);

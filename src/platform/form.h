@@ -211,6 +211,23 @@ class Form {
   // every pause has ended (on). Pauses nest. Windows without a costly redraw ignore it.
   virtual void SetListRedraw(bool /*on*/) {}
 
+  // Choosing and ordering the name list's rows (preview mode). Off when the window starts, and
+  // then the list looks and acts as it always has. On: each row has a check box, several rows
+  // can be selected at once, a row may carry an info tip, and the header click, the header's
+  // and the list's right-click menus and Alt+Up/Alt+Down reach the program as events.
+  virtual void SetRowChoosing(bool on) = 0;
+  virtual bool RowChoosing() const = 0;
+  // A row's check box; a new row is checked. Setting it runs no handler; a row that does not
+  // exist is unchecked, and setting it is ignored.
+  virtual bool RowChecked(int row) const = 0;
+  virtual void SetRowChecked(int row, bool checked) = 0;
+  // The text shown when the pointer rests on a row (why it will not be renamed); an empty text
+  // shows no tip. A new row has none.
+  virtual void SetRowTip(int row, const std::string& text) = 0;
+  // Every selected row in row order, and selecting exactly `rows` (the rows moved by Alt+Up).
+  virtual std::vector<int> SelectedRows() const = 0;
+  virtual void SetSelectedRows(const std::vector<int>& rows) = 0;
+
   // A modal message box over the main window; returns the button pressed.
   virtual Answer Show(const Message& message) = 0;
   // The system's folder-browse dialog (folders only, with an edit field) with `title`; the

@@ -73,3 +73,28 @@ TEST_F(DispatchTest, ThePictureButtonOpensTheThanksWindowThroughTheCommandTable)
   EXPECT_TRUE(form.shown.empty());
   ExpectFolder();
 }
+
+// The name list's row events are rows of the command table whose handlers hand the event to
+// the rows' hook: each arrives as itself, and not while another handler runs.
+TEST_F(DispatchTest, RowEventsReachTheRowsHookThroughTheCommandTable) {
+  std::vector<Event> arrived;
+  SetRowsEventHook([&](AppState&, Event event) { arrived.push_back(event); });
+  const std::vector<Event> events = {
+      Event::RowsChecked,      Event::HeaderClicked, Event::SortByName,  Event::SortByTime,
+      Event::SortBySize,       Event::CheckAll,      Event::UncheckAll,  Event::InvertChecks,
+      Event::CheckRenamedOnly, Event::MoveRowsUp,    Event::MoveRowsDown};
+  for (Event event : events) Dispatch(app, Ctl::NameList, event);
+  EXPECT_EQ(arrived, events);
+  Dispatch(app, Ctl::ExecuteButton, Event::SortByName);  // only the name list's
+  EXPECT_EQ(arrived.size(), events.size());
+
+  arrived.clear();
+  RunAlone(app, [&] { Dispatch(app, Ctl::NameList, Event::MoveRowsUp); });
+  EXPECT_TRUE(arrived.empty());
+
+  SetRowsEventHook(nullptr);  // unset, the events do nothing
+  for (Event event : events) Dispatch(app, Ctl::NameList, event);
+  EXPECT_TRUE(arrived.empty());
+  EXPECT_TRUE(form.shown.empty());
+  ExpectFolder();
+}

@@ -1,5 +1,7 @@
 #include "fake_form.h"
 
+#include <algorithm>
+
 FakeForm::FakeForm() {
   columns.push_back({"最开始的文件名", 380});
   SetText(Ctl::PreviewToggleButton, "打开预览");
@@ -21,6 +23,17 @@ void FakeForm::SetSelection(Ctl c, int index) {
 
 void FakeForm::AddRow(const std::string& column0) {
   rows.push_back({column0});
+  checked.push_back(1);
+  tips.emplace_back();
+}
+
+void FakeForm::SetSelectedRows(const std::vector<int>& chosen) {
+  selectedRows.clear();
+  for (int row : chosen)
+    if (Exists(row)) selectedRows.push_back(row);
+  std::sort(selectedRows.begin(), selectedRows.end());
+  selectedRows.erase(std::unique(selectedRows.begin(), selectedRows.end()), selectedRows.end());
+  selectedRow = selectedRows.empty() ? -1 : selectedRows.front();
 }
 
 std::string FakeForm::Cell(int row, int column) const {

@@ -51,6 +51,9 @@ class FakeForm : public Form {
   void ClearRows() override {
     rows.clear();
     marked.clear();
+    checked.clear();
+    tips.clear();
+    selectedRows.clear();
   }
   void SetRowMarked(int row, bool on) override {
     if (row < 0 || row >= RowCount()) return;
@@ -70,6 +73,18 @@ class FakeForm : public Form {
   void InsertColumn(int column, const std::string& title, int width) override;
   void DeleteColumn(int column) override;
   void SetColumnTitle(int column, const std::string& title) override;
+
+  void SetRowChoosing(bool on) override { rowChoosing = on; }
+  bool RowChoosing() const override { return rowChoosing; }
+  bool RowChecked(int row) const override { return Exists(row) && checked[row]; }
+  void SetRowChecked(int row, bool on) override {
+    if (Exists(row)) checked[row] = on;
+  }
+  void SetRowTip(int row, const std::string& text) override {
+    if (Exists(row)) tips[row] = text;
+  }
+  std::vector<int> SelectedRows() const override { return selectedRows; }
+  void SetSelectedRows(const std::vector<int>& rows) override;
 
   // Records the box and answers with the next scripted answer (OK when none is left).
   Answer Show(const Message& message) override;
@@ -109,6 +124,10 @@ class FakeForm : public Form {
   int selectedRow = -1;
   std::vector<std::vector<std::string>> rows;
   std::set<int> marked;  // the marked rows
+  bool rowChoosing = false;
+  std::vector<char> checked;      // one per row
+  std::vector<std::string> tips;  // one per row
+  std::vector<int> selectedRows;  // SelectedRows; SetSelectedRows also sets selectedRow
   struct ListColumn {
     std::string title;
     int width;
@@ -116,6 +135,7 @@ class FakeForm : public Form {
   std::vector<ListColumn> columns;
 
  private:
+  bool Exists(int row) const { return row >= 0 && row < RowCount(); }
   Control& At(Ctl c) { return controls_[static_cast<size_t>(c)]; }
   const Control& At(Ctl c) const { return controls_[static_cast<size_t>(c)]; }
   std::array<Control, static_cast<size_t>(Ctl::Count)> controls_;

@@ -246,6 +246,28 @@ void Win32Form::SetListRedraw(bool on) {
   nameList_.SetRedraw(on);
 }
 
+void Win32Form::SetRowChoosing(bool on) {
+  nameList_.SetRowChoosing(on);
+}
+bool Win32Form::RowChoosing() const {
+  return nameList_.RowChoosing();
+}
+bool Win32Form::RowChecked(int row) const {
+  return nameList_.RowChecked(row);
+}
+void Win32Form::SetRowChecked(int row, bool checked) {
+  nameList_.SetRowChecked(row, checked);
+}
+void Win32Form::SetRowTip(int row, const std::string& text) {
+  nameList_.SetRowTip(row, text);
+}
+std::vector<int> Win32Form::SelectedRows() const {
+  return nameList_.SelectedRows();
+}
+void Win32Form::SetSelectedRows(const std::vector<int>& rows) {
+  nameList_.SetSelectedRows(rows);
+}
+
 Answer Win32Form::Show(const Message& message) {
   UINT style = message.buttons == Buttons::OkCancel ? MB_OKCANCEL : MB_OK;
   if (message.icon == Icon::Information) style |= MB_ICONINFORMATION;

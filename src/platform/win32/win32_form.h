@@ -59,6 +59,14 @@ class Win32Form : public Form {
   void SetColumnTitle(int column, const std::string& title) override;
   void SetListRedraw(bool on) override;
 
+  void SetRowChoosing(bool on) override;
+  bool RowChoosing() const override;
+  bool RowChecked(int row) const override;
+  void SetRowChecked(int row, bool checked) override;
+  void SetRowTip(int row, const std::string& text) override;
+  std::vector<int> SelectedRows() const override;
+  void SetSelectedRows(const std::vector<int>& rows) override;
+
   Answer Show(const Message& message) override;
   std::optional<std::string> BrowseForFolder(const std::string& title) override;
   void SetClipboardText(const std::string& text) override;

@@ -1,0 +1,269 @@
+// Choosing and ordering the name list's rows through the real list view: check boxes read and
+// set as in any list view with check boxes, toggled by a click and by Space; Ctrl+A; info tips;
+// the header click, both right-click menus and Alt+Up/Down reaching the command table. And
+// none of it while the program has not switched it on.
+#include "window_fixture.h"
+// After the fixture, which brings windows.h.
+#include <commctrl.h>
+
+#include "handlers/commands.h"
+#include "platform/win32/wide_text_win32.h"
+
+using Strings = std::vector<std::string>;
+using Events = std::vector<Event>;
+
+class NameListChecksWindowTest : public WindowTest {
+ protected:
+  NameListChecksWindowTest() {
+    SetRowsEventHook([this](AppState&, Event event) { events.push_back(event); });
+    // The menus record their entries and choose the one the test names.
+    window->form().nameList().SetMenuChooser([this](HMENU menu, POINT) {
+      menuShown = Strings{};
+      int chosen = 0;
+      for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[64] = {};
+        GetMenuStringW(menu, i, text, static_cast<int>(std::size(text)), MF_BYPOSITION);
+        menuShown->push_back(NarrowText(text));
+        if (menuShown->back() == menuChoice) chosen = static_cast<int>(GetMenuItemID(menu, i));
+      }
+      return chosen;
+    });
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) folder.AddFile(name, name);
+  }
+  ~NameListChecksWindowTest() override { SetRowsEventHook(nullptr); }
+
+  HWND List() { return Handle(Ctl::NameList); }
+  HWND Header() { return reinterpret_cast<HWND>(SendMessageW(List(), LVM_GETHEADER, 0, 0)); }
+  // The state image as another program reads it: 1 unchecked, 2 checked, 0 none.
+  int Image(int row) {
+    return static_cast<int>(SendMessageW(List(), LVM_GETITEMSTATE, row, LVIS_STATEIMAGEMASK) >> 12);
+  }
+  Strings Images() {
+    Strings images;
+    for (int row = 0; row < form().RowCount(); ++row) images.push_back(std::to_string(Image(row)));
+    return images;
+  }
+  // Sets a state image as another program or an accessibility tool does; row -1 is every row.
+  void SetImage(int row, int image) {
+    LVITEMW item{};
+    item.stateMask = LVIS_STATEIMAGEMASK;
+    item.state = INDEXTOSTATEIMAGEMASK(image);
+    SendMessageW(List(), LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(&item));
+    Pump();
+  }
+  std::vector<bool> Checks() {
+    std::vector<bool> checks;
+    for (int row = 0; row < form().RowCount(); ++row) checks.push_back(form().RowChecked(row));
+    return checks;
+  }
+  // A point of the row's check box, found as the list view itself tests a click.
+  POINT CheckBoxOf(int row) {
+    RECT bounds{};
+    bounds.left = LVIR_BOUNDS;
+    SendMessageW(List(), LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds));
+    for (int x = bounds.left; x < bounds.left + 60; ++x) {
+      LVHITTESTINFO hit{};
+      hit.pt = {x, (bounds.top + bounds.bottom) / 2};
+      SendMessageW(List(), LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+      if (hit.iItem == row && (hit.flags & LVHT_ONITEM) == LVHT_ONITEMSTATEICON) return hit.pt;
+    }
+    ADD_FAILURE() << "row " << row << " shows no check box";
+    return {-1, -1};
+  }
+  void LeftClick(HWND target, POINT at) {
+    SendMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    SendMessageW(target, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    Pump();
+  }
+  void PressSpace() {
+    SendMessageW(List(), WM_KEYDOWN, VK_SPACE, 1);
+    SendMessageW(List(), WM_CHAR, L' ', 1);
+    SendMessageW(List(), WM_KEYUP, VK_SPACE, 1 | (3u << 30));
+    Pump();
+  }
+  void PressCtrlA() {
+    SendMessageW(List(), WM_CHAR, 1, 1);  // what Ctrl+A types
+    Pump();
+  }
+  // A key held with Alt, as the system sends it (bit 29: Alt is down).
+  void PressAlt(WPARAM key) {
+    SendMessageW(List(), WM_SYSKEYDOWN, key, 1 | (1 << 29));
+    SendMessageW(List(), WM_SYSKEYUP, key, 1 | (1 << 29) | (3u << 30));
+    Pump();
+  }
+  void ClickHeader(int column) {
+    RECT r{};
+    SendMessageW(Header(), HDM_GETITEMRECT, column, reinterpret_cast<LPARAM>(&r));
+    LeftClick(Header(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  }
+  // A right click on the header: the header tells the list with NM_RCLICK on the button's
+  // release.
+  void RightClickHeader() {
+    SendMessageW(Header(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(Header(), WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+    Pump();
+  }
+  // What the list view sends itself after a right click on its rows.
+  void RightClickList() {
+    POINT at{20, 40};
+    ClientToScreen(List(), &at);
+    SendMessageW(List(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(List()), MAKELPARAM(at.x, at.y));
+    Pump();
+  }
+  // The tip the list view would show for a row; it offers the row's name, as the system does.
+  std::string TipOf(int row) {
+    std::wstring offered = WideText(form().Cell(row, 0));
+    wchar_t text[INFOTIPSIZE] = {};
+    std::copy(offered.begin(), offered.end(), text);
+    NMLVGETINFOTIPW tip{};
+    tip.hdr = {List(), static_cast<UINT_PTR>(GetDlgCtrlID(List())), LVN_GETINFOTIPW};
+    tip.pszText = text;
+    tip.cchTextMax = INFOTIPSIZE;
+    tip.iItem = row;
+    SendMessageW(window->Handle(), WM_NOTIFY, tip.hdr.idFrom, reinterpret_cast<LPARAM>(&tip));
+    return NarrowText(text);
+  }
+  void ChoosingOn() {
+    PreviewOn();
+    form().SetRowChoosing(true);
+    Pump();
+    ASSERT_EQ(form().RowCount(), 3);
+  }
+
+  Events events;
+  std::optional<Strings> menuShown;  // the entries of the last menu shown
+  std::string menuChoice;            // the entry the next menu chooses; none when empty
+};
+
+TEST_F(NameListChecksWindowTest, OffTheListIsAsItWasAndAsksNothingOfTheProgram) {
+  PreviewOn();
+  EXPECT_FALSE(form().RowChoosing());
+  EXPECT_TRUE(GetWindowLongW(List(), GWL_STYLE) & LVS_SINGLESEL);
+  const auto extras = SendMessageW(List(), LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0);
+  EXPECT_FALSE(extras & (LVS_EX_CHECKBOXES | LVS_EX_INFOTIP));
+  EXPECT_EQ(SendMessageW(List(), LVM_GETCALLBACKMASK, 0, 0), 0);
+  EXPECT_EQ(Images(), (Strings{"0", "0", "0"}));
+
+  ClickHeader(0);
+  RightClickHeader();
+  RightClickList();
+  PressAlt(VK_UP);
+  SetImage(0, 1);
+  form().SetSelectedRows({0});
+  PressSpace();
+  PressCtrlA();
+  EXPECT_EQ(events, Events{});
+  EXPECT_FALSE(menuShown.has_value());
+  EXPECT_EQ(form().SelectedRows(), (std::vector<int>{0}));
+  EXPECT_EQ(Checks(), (std::vector<bool>{true, true, true}));  // kept for when it is switched on
+}
+
+TEST_F(NameListChecksWindowTest, CheckBoxesAreTheRowsOwnReadAndSetAsInAnyListView) {
+  ChoosingOn();
+  EXPECT_TRUE(SendMessageW(List(), LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_CHECKBOXES);
+  EXPECT_EQ(Images(), (Strings{"2", "2", "2"}));  // a filled row is checked
+
+  form().SetRowChecked(1, false);  // the program's own change: no event
+  EXPECT_EQ(Images(), (Strings{"2", "1", "2"}));
+  EXPECT_EQ(events, Events{});
+
+  SetImage(2, 1);  // another program unchecks row 2
+  EXPECT_EQ(Checks(), (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(events, Events{Event::RowsChecked});
+  SetImage(-1, 2);  // and checks every row
+  EXPECT_EQ(Checks(), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(Images(), (Strings{"2", "2", "2"}));
+  EXPECT_EQ(events, (Events{Event::RowsChecked, Event::RowsChecked}));
+  SetImage(0, 2);  // no change, no event
+  EXPECT_EQ(events.size(), 2u);
+
+  form().ClearRows();
+  form().AddRow("new.txt");
+  EXPECT_EQ(Images(), (Strings{"2"}));
+}
+
+TEST_F(NameListChecksWindowTest, AClickOnACheckBoxAndSpaceOnTheSelectionToggleRows) {
+  ChoosingOn();
+  form().SetSelectedRows({1});
+  LeftClick(List(), CheckBoxOf(0));
+  EXPECT_EQ(Checks(), (std::vector<bool>{false, true, true}));
+  EXPECT_EQ(Images(), (Strings{"1", "2", "2"}));
+  EXPECT_EQ(form().SelectedRows(), (std::vector<int>{1}));  // the click chose no row
+  EXPECT_EQ(events, Events{Event::RowsChecked});
+  LeftClick(List(), CheckBoxOf(0));
+  EXPECT_EQ(Checks(), (std::vector<bool>{true, true, true}));
+
+  form().SetSelectedRows({0, 2});
+  EXPECT_EQ(form().SelectedRows(), (std::vector<int>{0, 2}));
+  PressSpace();
+  EXPECT_EQ(Checks(), (std::vector<bool>{false, true, false}));
+  PressSpace();
+  EXPECT_EQ(Checks(), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(events.size(), 4u);
+  EXPECT_EQ(form().Cell(0, 0), "a.txt");  // Space typed no search for a name
+
+  PressCtrlA();
+  EXPECT_EQ(form().SelectedRows(), (std::vector<int>{0, 1, 2}));
+
+  // Off again: one row selected at most, and no check boxes.
+  form().SetRowChoosing(false);
+  EXPECT_TRUE(GetWindowLongW(List(), GWL_STYLE) & LVS_SINGLESEL);
+  EXPECT_EQ(form().SelectedRows(), (std::vector<int>{0}));
+  EXPECT_EQ(Images(), (Strings{"0", "0", "0"}));
+}
+
+TEST_F(NameListChecksWindowTest, ARowShowsItsOwnTipAndARowWithoutOneShowsNone) {
+  ChoosingOn();
+  EXPECT_TRUE(SendMessageW(List(), LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_INFOTIP);
+  form().SetRowTip(1, "新名字已被占用");
+  EXPECT_EQ(TipOf(1), "新名字已被占用");
+  EXPECT_EQ(TipOf(0), "");
+  form().SetRowTip(1, "");
+  EXPECT_EQ(TipOf(1), "");
+  form().SetRowTip(7, "和原名相同");  // no such row
+  EXPECT_EQ(TipOf(7), "");
+}
+
+TEST_F(NameListChecksWindowTest, HeaderClicksMenusAndAltArrowsReachTheCommandTable) {
+  ChoosingOn();
+  ClickHeader(0);
+  ClickHeader(1);  // only column 0 sorts
+  EXPECT_EQ(events, Events{Event::HeaderClicked});
+
+  struct Entry {
+    bool header;
+    const char* text;
+    Event event;
+  };
+  const Entry entries[] = {
+      {true, "按名称排序", Event::SortByName},
+      {true, "按修改时间排序", Event::SortByTime},
+      {true, "按大小排序", Event::SortBySize},
+      {false, "全部勾选", Event::CheckAll},
+      {false, "全部不勾选", Event::UncheckAll},
+      {false, "反向勾选", Event::InvertChecks},
+      {false, "只勾选会改名的行", Event::CheckRenamedOnly},
+  };
+  const Strings headerMenu{"按名称排序", "按修改时间排序", "按大小排序"};
+  const Strings listMenu{"全部勾选", "全部不勾选", "反向勾选", "只勾选会改名的行"};
+  for (const Entry& entry : entries) {
+    events.clear();
+    menuShown.reset();
+    menuChoice = entry.text;
+    entry.header ? RightClickHeader() : RightClickList();
+    EXPECT_EQ(menuShown, entry.header ? headerMenu : listMenu) << entry.text;
+    EXPECT_EQ(events, Events{entry.event}) << entry.text;
+  }
+  events.clear();
+  menuChoice.clear();  // the menu closed without a choice
+  RightClickList();
+  RightClickHeader();
+  EXPECT_EQ(events, Events{});
+
+  PressAlt(VK_UP);
+  PressAlt(VK_DOWN);
+  SendMessageW(List(), WM_KEYDOWN, VK_UP, 1);  // without Alt: the list view's own move
+  Pump();
+  EXPECT_EQ(events, (Events{Event::MoveRowsUp, Event::MoveRowsDown}));
+}
