@@ -248,7 +248,7 @@ void MainWindow::RunCreationSteps() {
       Handle(), controls_, OriginOf, [this] { OpenThanksWindow(Handle()); }, dpi_);
   state_ = std::make_unique<AppState>(AppState{*form_, files_});
   state_->chineseMapping = SystemChineseMapping;
-  state_->undo = LoadJournal(files_);  // the last run, also after a restart or a crash
+  state_->undo = LoadJournal(files_);  // the history, also after a restart or a crash
   form_->InsertColumn(0, "最开始的文件名", kNameListColumnWidth);
   // What the layout itself sets: the first-occurrence boxes and the first punctuation style.
   form_->SetChecked(Ctl::DeleteBetweenFromFirstCheck, true);
