@@ -205,7 +205,7 @@ void RunRenamePipeline(AppState& app, const RenameOperation& op) {
   for (const RenameItem& item : items) {
     const bool first = item.index == 1;
     if (first && !Ask(confirmation.beforeFirstItem, run)) return;
-    if (run.preview) form.PumpMessages();
+    form.PumpMessages();  // the window answers while the names are computed
     if (files && skip.Skips(item.name)) continue;
     const int itemRow = row++;
     const std::string newName = op.rule(item);
