@@ -49,7 +49,10 @@ class LeanFileSystem : public FileSystem {
   // The undo journal is the only file a run writes: its bytes are taken and dropped.
   bool WriteFile(const std::string&, const std::string&) override { return true; }
   std::string ProgramFolder() override { return "C:\\Program"; }
-  bool AppendAndFlush(const std::string&, const std::string&) override { return true; }
+  bool ReplaceFileDurably(const std::string&, const std::string&) override { return true; }
+  std::unique_ptr<Lock> LockExclusive(const std::string&) override {
+    return std::make_unique<Lock>();
+  }
   bool ItemExists(const std::string&) override { return false; }
   std::string LocalAppDataFolder() override { return "C:\\AppData"; }
 

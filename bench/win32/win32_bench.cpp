@@ -114,18 +114,29 @@ int MoveAll(const std::vector<std::wstring>& from, const std::vector<std::wstrin
   return failed;
 }
 
-// The same file calls as the program's run: each rename's journal line appended and flushed to
-// the disk before the rename, then the rename.
-int MoveAllJournaled(FileSystem& files, const std::string& journal,
-                     const std::vector<std::string>& lines, const std::vector<std::wstring>& from,
-                     const std::vector<std::wstring>& to) {
+// The same journal calls as the program's run: the whole plan written and flushed once before
+// the first rename, the renames, then the record of the renames done written and flushed once.
+int MoveAllJournaled(FileSystem& files, const std::string& journal, const std::string& record,
+                     const std::vector<std::wstring>& from, const std::vector<std::wstring>& to) {
   int failed = 0;
+  if (!files.ReplaceFileDurably(journal, record)) ++failed;
   for (size_t i = 0; i < from.size(); ++i) {
-    if (!files.AppendAndFlush(journal, lines[i])) ++failed;
     if (!MoveFileExW(from[i].c_str(), to[i].c_str(), 0)) ++failed;
   }
+  if (!files.ReplaceFileDurably(journal, record)) ++failed;
   return failed;
 }
+
+// The program's file system, counting the journal's durable writes: each flushes once
+// (FlushFileBuffers), and nothing else of a run flushes.
+class FlushCountingFileSystem : public Win32FileSystem {
+ public:
+  bool ReplaceFileDurably(const std::string& path, const std::string& bytes) override {
+    ++flushes;
+    return Win32FileSystem::ReplaceFileDurably(path, bytes);
+  }
+  int flushes = 0;
+};
 
 // Sends the window WM_NULL from another thread every 5 ms while it lives and keeps the longest
 // wait for an answer: how long the window ever went without answering.
@@ -171,7 +182,7 @@ void RenameRun(size_t count) {
   const auto wideNames = WidePaths(folder.path(), names);
   const auto wideRenamed = WidePaths(folder.path(), renamed);
 
-  Win32FileSystem files;
+  FlushCountingFileSystem files;
   Window window(files);
   SetTargetFolder(window.window->state(), folder.path());
   window.SetText(Ctl::AddAtEndEdit, kEnd);
@@ -202,16 +213,19 @@ void RenameRun(size_t count) {
   });
   TempFolder journalFolder;
   const std::string journal = journalFolder.path() + "journal.txt";
-  std::vector<std::string> journalLines;
+  std::string journalRecord = "VorlanRename-journal\t2\nbatch\t1\tdone\t" + folder.path() + "\n";
   for (size_t i = 0; i < count; ++i)
-    journalLines.push_back(folder.path() + "\t" + names[i] + "\t" + renamed[i] + "\n");
+    journalRecord += folder.path() + "\t" + names[i] + "\t" + renamed[i] + "\n";
   std::vector<double> program, bare, journaled;
   int failures = 0;
+  int mostFlushes = 0;     // in one program round
   double longestWait = 0;  // the longest the window took to answer during a program round
   for (int round = 0; round < kRounds; ++round) {
     window.boxes.shown.clear();
     AnswerWatch watch(window.window->Handle());
+    files.flushes = 0;
     program.push_back(Timed([&] { window.Click(Ctl::AddAtEndButton); }));
+    mostFlushes = std::max(mostFlushes, files.flushes);
     watch.Stop();
     longestWait = std::max(longestWait, watch.longest());
     failures += watch.failed();
@@ -221,7 +235,7 @@ void RenameRun(size_t count) {
     bare.push_back(Timed([&] { failures += MoveAll(wideNames, wideRenamed); }));
     failures += MoveAll(wideRenamed, wideNames);
     journaled.push_back(Timed([&] {
-      failures += MoveAllJournaled(files, journal, journalLines, wideNames, wideRenamed);
+      failures += MoveAllJournaled(files, journal, journalRecord, wideNames, wideRenamed);
     }));
     failures += MoveAll(wideRenamed, wideNames);
   }
@@ -243,9 +257,10 @@ void RenameRun(size_t count) {
   for (int round = 0; round < kRounds; ++round)
     pairedJournaled.push_back(program[round] / journaled[round]);
   std::printf(
-      "    bare loop with the journal's flushed line before each rename: median %.3f s, median "
+      "    bare loop with the journal's two durable writes around it: median %.3f s, median "
       "of the rounds' ratios %.3f\n",
       Median(journaled), Median(pairedJournaled));
+  std::printf("    flushes per run of the program: at most %d\n", mostFlushes);
   std::printf("    listing and question, cancelled: %.3f s\n", cancelled);
   std::printf("    longest wait for the window to answer during a run: %.1f ms\n",
               longestWait * 1000);

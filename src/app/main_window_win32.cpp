@@ -278,7 +278,7 @@ void MainWindow::RunCreationSteps() {
       Handle(), controls_, OriginOf, [this] { OpenThanksWindow(Handle()); }, dpi_);
   state_ = std::make_unique<AppState>(AppState{*form_, files_});
   state_->chineseMapping = SystemChineseMapping;
-  state_->undo = LoadJournal(files_);  // the last run, also after a restart or a crash
+  state_->undo = LoadJournal(files_);  // the history, also after a restart or a crash
   form_->InsertColumn(0, "最开始的文件名", kNameListColumnWidth);
   form_->nameList().SetActionHandler(
       [this](NameListView::Action action) { Dispatch(*state_, Ctl::NameList, EventOf(action)); });

@@ -66,8 +66,8 @@ void ExecuteClicked(AppState& app) {
   });
   RunJournal journal(app);
   LongRun run(app, static_cast<int>(renames));
-  std::vector<UndoEntry> done = ExecuteRenames(app.files, app.folder, rows, &journal, &run);
-  const int renamed = static_cast<int>(done.size());
+  const int renamed =
+      static_cast<int>(ExecuteRenames(app.files, app.folder, rows, &journal, &run).size());
 
   ListRedrawPause pause(form);
   for (size_t row = 0; row < rows.size(); ++row) {
@@ -75,9 +75,6 @@ void ExecuteClicked(AppState& app) {
     form.SetCell(static_cast<int>(row), 0, rows[row].name);
     form.SetCell(static_cast<int>(row), 1, rows[row].proposal);
   }
-  // An execute whose renames all fail must not take away the way back.
-  if (!done.empty()) app.undo = std::move(done);
-  journal.End();
   RefreshPreviewMarks(app);
   // A stopped execute says how far it went; the rows not reached keep their proposals.
   if (run.stopped()) form.Show(messages::RenamedCount(renamed, Icon::Information));
@@ -86,22 +83,26 @@ void ExecuteClicked(AppState& app) {
 void UndoClicked(AppState& app) {
   Form& form = app.form;
   if (!HasFolder(app)) return;
+  ReloadHistory(app);  // another running copy may have added or undone a batch
   if (app.undo.empty()) {
     form.Show(Reminder("你都没改过，撤什么？"));
     return;
   }
-  if (auto other = OtherRecordedFolder(app.undo, app.folder)) {
-    form.Show(
-        Reminder("现在的路径不是上一步执行时的路径，不予撤回。\r\n上一步执行时的路径：" + *other));
+  const UndoBatch* newest = NewestBatchOf(app.undo, app.folder);
+  if (!newest) {
+    form.Show(Reminder("现在的路径不是上一步执行时的路径，不予撤回。\r\n上一步执行时的路径：" +
+                       app.undo.back().folder));
     return;
   }
+  const UndoBatch batch = *newest;  // the history changes under the journal's writes
   std::vector<std::string> names;
   for (int row = 0; row < form.RowCount(); ++row) names.push_back(form.Cell(row, 0));
   const std::vector<std::string> before = names;
-  const size_t recorded = app.undo.size();
-  LongRun run(app, static_cast<int>(recorded));
-  app.undo = UndoRenames(app.files, app.undo, names, &run);
-  SaveJournal(app.files, app.undo);  // a stale journal is harmless: undo checks the disk
+  RunJournal journal(app);
+  journal.BeginUndo(batch);
+  LongRun run(app, static_cast<int>(batch.entries.size()));
+  const UndoOutcome outcome = UndoRenames(app.files, batch, names, &run);
+  journal.EndUndo(outcome.notReached);
 
   ListRedrawPause pause(form);
   for (size_t row = 0; row < names.size(); ++row) {
@@ -110,7 +111,9 @@ void UndoClicked(AppState& app) {
   RefreshPreviewMarks(app);
   // A stopped undo says how many it renamed back; another click undoes the rest.
   if (run.stopped()) {
-    const int undone = static_cast<int>(recorded - app.undo.size());
-    form.Show(messages::RenamedCount(undone, Icon::Information, "个文件被撤回"));
+    form.Show(messages::RenamedCount(outcome.undone, Icon::Information, "个文件被撤回"));
+  } else if (outcome.notUndone > 0) {
+    form.Show(Reminder("有" + std::to_string(outcome.notUndone) +
+                       "个文件没能撤回（它们在改名以后又被改动或删除了）"));
   }
 }

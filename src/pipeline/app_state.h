@@ -11,11 +11,25 @@
 class FileSystem;
 class Form;
 
-// One rename carried out by "确认无误，执行吧": undo renames `newName` back to `oldName`.
+// One rename of a run: undo renames `newName` back to `oldName`.
 struct UndoEntry {
   std::string folder;
   std::string oldName;
   std::string newName;
+};
+
+// The renames of one run (an execute, a direct operation, test items), the unit of undo.
+struct UndoBatch {
+  enum class State {
+    Planned,  // written before the first rename: the run may have ended anywhere in it
+    Done,     // the renames that were done
+    Undoing,  // being undone: its renames may be back already, in part
+  };
+  int id = 0;  // unique in the journal, rising with each run of every running copy
+  State state = State::Done;
+  std::string folder;
+  std::vector<UndoEntry> entries;  // in the order they were (or are to be) made
+  bool memoryOnly = false;         // its journal could not be written: kept until closing
 };
 
 // The system's own traditional/simplified mapping: the converted text, or nothing when the
@@ -35,8 +49,9 @@ struct AppState {
   // On while the name list proposes names; the preview switch shows "不要预览" then.
   bool preview = false;
   ItemKind kind = ItemKind::Files;
-  // The renames of the last execution that succeeded, in the order they were made.
-  std::vector<UndoEntry> undo = {};
+  // The history of runs that "撤回上一步" can undo, oldest first: the journal as last read or
+  // written, and the runs whose journal could not be written.
+  std::vector<UndoBatch> undo = {};
   // Milliseconds since start-up, which seed the random video numbers; the system's clock when
   // empty. Tests set it to get known numbers.
   std::function<uint32_t()> tickCount = {};

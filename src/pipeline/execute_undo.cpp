@@ -8,6 +8,7 @@
 #include "pipeline/long_run.h"
 #include "pipeline/safe_rename.h"
 #include "platform/file_system.h"
+#include "text/name_case.h"
 #include "text/text.h"
 
 namespace {
@@ -36,74 +37,112 @@ class RowsByName {
 
 }  // namespace
 
-std::vector<UndoEntry> ExecuteRenames(FileSystem& files, const std::string& folder,
-                                      std::vector<NameRow>& rows, RunJournal* journal,
-                                      LongRun* run) {
-  std::vector<UndoEntry> done;
-  int attempts = 0;
-  // Rows whose rename failed, by the (folded) name they wait for: when a rename frees that
-  // name, they are tried again, the earliest row first.
-  std::unordered_map<std::string, std::vector<size_t>> waiting;
+namespace {
+
+// The order of the renames of `rows` as if each succeeded: a row whose proposal is the present
+// name of another row still to be renamed waits for it; rows that wait in a circle come last,
+// in row order (their renames fail).
+bool Renames(const NameRow& row) {
+  return !row.name.empty() && !row.proposal.empty() && row.name != row.proposal;
+}
+
+std::vector<size_t> PlannedOrder(const std::vector<NameRow>& rows) {
+  std::unordered_map<std::string, size_t> pendingByName;  // rows not yet placed
+  for (size_t row = 0; row < rows.size(); ++row) {
+    if (Renames(rows[row])) pendingByName.emplace(NameOnDiskKey(rows[row].name), row);
+  }
+  std::vector<size_t> order;
+  std::vector<bool> placed(rows.size(), false);
+  std::unordered_map<std::string, std::vector<size_t>> waiting;  // by the name they wait for
   for (size_t first = 0; first < rows.size(); ++first) {
-    if (rows[first].name.empty() || rows[first].proposal.empty()) continue;
+    const auto pending = pendingByName.find(NameOnDiskKey(rows[first].name));
+    if (pending == pendingByName.end() || pending->second != first) continue;
     std::vector<size_t> work = {first};
     while (!work.empty()) {
       const size_t index = work.back();
       work.pop_back();
-      NameRow& row = rows[index];
-      const std::string oldName = row.name, newName = row.proposal;
-      const bool unchanged = oldName == newName;
-      if (!unchanged && run && run->StopBefore(attempts++)) return done;
-      // Every rename of an execution goes through here, one at a time.
-      if (!unchanged && journal) journal->BeforeRename(folder, oldName, newName);
-      if (!unchanged && !RenameInFolder(files, folder, oldName, newName)) {
-        waiting[FoldAsciiLetters(newName)].push_back(index);
+      const std::string from = NameOnDiskKey(rows[index].name);
+      const std::string to = NameOnDiskKey(rows[index].proposal);
+      const auto blocker = pendingByName.find(to);
+      if (to != from && blocker != pendingByName.end() && blocker->second != index) {
+        waiting[to].push_back(index);
         continue;
       }
-      row = {newName, ""};
-      if (unchanged) continue;
-      done.push_back({folder, oldName, newName});
-      if (auto freed = waiting.find(FoldAsciiLetters(oldName)); freed != waiting.end()) {
+      order.push_back(index);
+      placed[index] = true;
+      pendingByName.erase(from);
+      if (auto freed = waiting.find(from); freed != waiting.end()) {
         work.insert(work.end(), freed->second.rbegin(), freed->second.rend());
         waiting.erase(freed);
       }
     }
   }
+  // Rows in a circle, and a second row of the same item: tried, and they fail.
+  for (size_t row = 0; row < rows.size(); ++row) {
+    if (!placed[row] && Renames(rows[row])) order.push_back(row);
+  }
+  return order;
+}
+
+}  // namespace
+
+std::vector<UndoEntry> ExecuteRenames(FileSystem& files, const std::string& folder,
+                                      std::vector<NameRow>& rows, RunJournal* journal,
+                                      LongRun* run) {
+  for (NameRow& row : rows) {
+    if (!row.name.empty() && row.name == row.proposal) row.proposal.clear();
+  }
+  const std::vector<size_t> order = PlannedOrder(rows);
+  std::vector<UndoEntry> plan;
+  for (size_t index : order) plan.push_back({folder, rows[index].name, rows[index].proposal});
+  if (journal) journal->Plan(folder, plan);
+  std::vector<UndoEntry> done;
+  for (size_t i = 0; i < order.size(); ++i) {
+    // The progress counts rows, each renamed once.
+    if (run && run->StopBefore(static_cast<int>(i))) break;
+    if (!RenameInFolder(files, folder, plan[i].oldName, plan[i].newName)) continue;
+    rows[order[i]] = {plan[i].newName, ""};
+    done.push_back(plan[i]);
+  }
+  if (journal) journal->Finish(done);
   return done;
 }
 
-std::optional<std::string> OtherRecordedFolder(const std::vector<UndoEntry>& record,
-                                               const std::string& folder) {
-  const std::string here = FoldAsciiLetters(folder);
-  for (const UndoEntry& entry : record) {
-    if (FoldAsciiLetters(entry.folder) != here) return entry.folder;
+const UndoBatch* NewestBatchOf(const std::vector<UndoBatch>& history, const std::string& folder) {
+  for (auto batch = history.rbegin(); batch != history.rend(); ++batch) {
+    if (SameNameOnDisk(batch->folder, folder)) return &*batch;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
-std::vector<UndoEntry> UndoRenames(FileSystem& files, const std::vector<UndoEntry>& record,
-                                   std::vector<std::string>& shownNames, LongRun* run) {
+UndoOutcome UndoRenames(FileSystem& files, const UndoBatch& batch,
+                        std::vector<std::string>& shownNames, LongRun* run) {
   RowsByName rows(shownNames);
-  std::vector<UndoEntry> notUndone;  // last rename first
+  UndoOutcome outcome;
+  const std::vector<UndoEntry>& record = batch.entries;
   for (auto entry = record.rbegin(); entry != record.rend(); ++entry) {
     if (run && run->StopBefore(static_cast<int>(entry - record.rbegin()))) {
-      // The entries not reached are the earliest ones: they stay first in the record.
-      notUndone.insert(notUndone.end(), entry, record.rend());
+      // The entries not reached are the earliest ones.
+      outcome.notReached.assign(record.begin(), entry.base());
       break;
     }
     if (!UndoableOnDisk(files, *entry)) {
-      if (files.ItemExists(entry->folder + entry->newName)) notUndone.push_back(*entry);
+      const bool back = files.ItemExists(entry->folder + entry->oldName) &&
+                        !files.ItemExists(entry->folder + entry->newName);
+      // A run or an undo that ended unexpectedly leaves entries that do not show done and are
+      // no failure: never made, or renamed back already (a chain's name taken again).
+      if (!back && batch.state == UndoBatch::State::Done) ++outcome.notUndone;
       continue;
     }
     if (!RenameInFolder(files, entry->folder, entry->newName, entry->oldName)) {
-      notUndone.push_back(*entry);
+      ++outcome.notUndone;
       continue;
     }
+    ++outcome.undone;
     if (const auto row = rows.First(entry->newName)) {
       shownNames[*row] = entry->oldName;
       rows.Changed(*row, entry->newName, entry->oldName);
     }
   }
-  std::reverse(notUndone.begin(), notUndone.end());
-  return notUndone;
+  return outcome;
 }

@@ -22,25 +22,30 @@ struct NameRow {
 
 // Renames every row of `folder` that has both a name and a proposal. A row whose rename
 // succeeds (or whose proposal is its name) shows the new name and loses its proposal; a row
-// whose rename fails keeps both. Renames that failed because the name was still taken by
-// another row's item are tried again once that item has moved, the earliest row first, so
-// chains such as a->b, b->c go through in any row order. Returns the renames done, in order.
-// Each rename is written to `journal`, when given, before it is made. With `run`, the user
-// may stop between two renames: the rows not reached keep their name and proposal.
+// whose rename fails keeps both. The order is planned before the first rename: a row whose
+// proposal is the name of another row's item comes after that row, so chains such as a->b,
+// b->c go through in any row order; each rename is tried once. With `journal`, the plan is
+// written before the first rename and the renames done after the last (see RunJournal). With
+// `run`, the user may stop between two renames: the rows not reached keep their name and
+// proposal. Returns the renames done, in order.
 std::vector<UndoEntry> ExecuteRenames(FileSystem& files, const std::string& folder,
                                       std::vector<NameRow>& rows, RunJournal* journal = nullptr,
                                       LongRun* run = nullptr);
 
-// The folder of the first recorded rename made outside `folder` (compared as Windows does),
-// if any: undo is refused then.
-std::optional<std::string> OtherRecordedFolder(const std::vector<UndoEntry>& record,
-                                               const std::string& folder);
+// The newest batch of the history made in `folder` (compared as Windows does), if any.
+const UndoBatch* NewestBatchOf(const std::vector<UndoBatch>& history, const std::string& folder);
 
-// Renames the recorded items back, last rename first, each only where the disk still shows it
-// done (`UndoableOnDisk`): an entry whose new name is gone is dropped, one whose old name is
-// taken again is kept for a later undo. Shows each restored name in the
-// first of `shownNames` that shows the new one. Returns the entries that could not be undone,
-// in their recorded order. With `run`, the user may stop between two renames: the entries not
-// reached stay in the returned record too.
-std::vector<UndoEntry> UndoRenames(FileSystem& files, const std::vector<UndoEntry>& record,
-                                   std::vector<std::string>& shownNames, LongRun* run = nullptr);
+struct UndoOutcome {
+  std::vector<UndoEntry> notReached;  // a stop left these, in their recorded order
+  int undone = 0;                     // renamed back
+  int notUndone = 0;                  // changed or removed since: left as they are
+};
+// Renames the batch's items back, last rename first, each only where the disk still shows it
+// done (`UndoableOnDisk`). An entry whose old name exists again and new name is gone is back
+// already. In a `planned` or `undoing` batch (a run or an undo that ended unexpectedly) an
+// entry that does not show done was never made or is back already; in a `done` batch any
+// other entry is one that changed since and counts as not undone.
+// Shows each restored name in the first of `shownNames` that shows the new one. With `run`,
+// the user may stop between two renames.
+UndoOutcome UndoRenames(FileSystem& files, const UndoBatch& batch,
+                        std::vector<std::string>& shownNames, LongRun* run = nullptr);

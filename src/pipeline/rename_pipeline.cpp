@@ -196,16 +196,16 @@ void RunRenamePipeline(AppState& app, const RenameOperation& op) {
   const ExtensionSkip skip =
       files ? ReadExtensionSkip(form, op.skipExtensionAnyPattern) : ExtensionSkip{};
   int row = 0;
-  int renamed = 0;
-  // A direct run is undone by "撤回上一步" as an executed preview is.
-  RunJournal journal(app);
-  std::vector<UndoEntry> done;
+  // A direct run computes every new name before its first rename: the whole run is written
+  // to the journal first, so that it can be undone as an executed preview is, even after a
+  // crash in the middle of it.
+  std::vector<UndoEntry> plan;
+  std::vector<int> planIndexes;          // the listing position of each planned rename
   std::optional<ListRedrawPause> pause;  // from the first proposal shown on
-  LongRun progress(app, static_cast<int>(items.size()));
   for (const RenameItem& item : items) {
     const bool first = item.index == 1;
     if (first && !Ask(confirmation.beforeFirstItem, run)) return;
-    if (run.preview) form.PumpMessages();
+    form.PumpMessages();  // the window answers while the names are computed
     if (files && skip.Skips(item.name)) continue;
     const int itemRow = row++;
     const std::string newName = op.rule(item);
@@ -215,16 +215,25 @@ void RunRenamePipeline(AppState& app, const RenameOperation& op) {
       if (!pause) pause.emplace(form);
       form.SetCell(itemRow, 1, newName);
     } else if (newName != item.name) {
-      // The user may stop between two renames; those done are kept and undone as any run's.
-      if (progress.StopBefore(item.index - 1)) break;
-      journal.BeforeRename(folder, item.name, newName);
-      if (!RenameInFolder(app.files, folder, item.name, newName)) continue;
-      ++renamed;
-      done.push_back({folder, item.name, newName});
+      plan.push_back({folder, item.name, newName});
+      planIndexes.push_back(item.index - 1);
     }
   }
-  if (!done.empty()) app.undo = std::move(done);
-  journal.End();
+  int renamed = 0;
+  LongRun progress(app, static_cast<int>(items.size()));
+  if (!run.preview) {
+    RunJournal journal(app);
+    journal.Plan(folder, plan);
+    std::vector<UndoEntry> done;
+    for (size_t i = 0; i < plan.size(); ++i) {
+      // The user may stop between two renames; those done are kept and undone as any run's.
+      if (progress.StopBefore(planIndexes[i])) break;
+      if (!RenameInFolder(app.files, folder, plan[i].oldName, plan[i].newName)) continue;
+      ++renamed;
+      done.push_back(plan[i]);
+    }
+    journal.Finish(done);
+  }
   if (run.preview) RefreshPreviewMarks(app);
   if (run.preview) return;
   std::optional<Message> box = op.report ? op.report(renamed, !files) : std::nullopt;

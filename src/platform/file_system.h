@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,9 +30,20 @@ class FileSystem {
   virtual bool WriteFile(const std::string& path, const std::string& bytes) = 0;
   // The folder holding the program's executable, without a trailing "\".
   virtual std::string ProgramFolder() = 0;
-  // Appends `bytes` to a file (created when missing) and flushes them to the disk before it
-  // returns, so that they survive a crash of the program or of the system.
-  virtual bool AppendAndFlush(const std::string& path, const std::string& bytes) = 0;
+  // Puts a file holding exactly `bytes` in place of `path` (created when missing) so that a
+  // crash of the program or of the system at any moment leaves either the old file or the new
+  // one, whole: the bytes go to a new file beside it, are flushed once, and that file replaces
+  // `path` in one atomic step.
+  virtual bool ReplaceFileDurably(const std::string& path, const std::string& bytes) = 0;
+  // Held while a program reads, changes and replaces a file that other running copies of it
+  // share; released when destroyed, and by the system when the process dies.
+  class Lock {
+   public:
+    virtual ~Lock() = default;
+  };
+  // Takes the lock named by the file `path` (created beside the shared file), waiting a short
+  // while for another holder; nothing when it stays taken or cannot be made.
+  virtual std::unique_ptr<Lock> LockExclusive(const std::string& path) = 0;
   // Whether a file or folder of that path exists (names compared as the file system does).
   virtual bool ItemExists(const std::string& path) = 0;
   // The user's local application data folder without a trailing "\"; empty when unknown.

@@ -31,7 +31,7 @@ class ExecuteUndoTest : public PipelineTest {
   void Undo() { Dispatch(app, Ctl::UndoButton, Event::Clicked); }
   std::vector<std::pair<std::string, std::string>> Record() const {
     std::vector<std::pair<std::string, std::string>> record;
-    for (const auto& entry : app.undo) {
+    for (const auto& entry : NewestRecord()) {
       EXPECT_EQ(entry.folder, kFolder);
       record.emplace_back(entry.oldName, entry.newName);
     }
@@ -210,20 +210,19 @@ TEST_F(ExecuteUndoTest, UndoGoesByNamesAfterTheListWasRefilledOrCleared) {
   EXPECT_TRUE(form.shown.empty());
 }
 
-TEST_F(ExecuteUndoTest, UndoKeepsWhatItCannotRenameBack) {
-  Preview({"a.txt", "b.txt"}, {"x.txt", "y.txt"});
+TEST_F(ExecuteUndoTest, UndoLeavesWhatChangedSinceAndSaysHowMany) {
+  Preview({"a.txt", "b.txt", "c.txt", "d.txt"}, {"w.txt", "x.txt", "y.txt", "z.txt"});
   Execute();
   fs.AddFile("D:\\work\\a.txt", "a new file that took the old name");
+  fs.Rename("D:\\work\\x.txt", "D:\\work\\moved.txt");  // changed since
+  fs.Rename("D:\\work\\y.txt", "D:\\work\\c.txt");      // put back by hand: not a failure
   Undo();
-  EXPECT_EQ(Names(), (Strings{"x.txt", "b.txt", "a.txt"}));
+  EXPECT_EQ(Names(), (Strings{"w.txt", "moved.txt", "c.txt", "d.txt", "a.txt"}));
   EXPECT_EQ(fs.Content("D:\\work\\a.txt"), "a new file that took the old name");
-  EXPECT_EQ(form.Column(0), (Strings{"x.txt", "b.txt"}));
-  EXPECT_EQ(Record(), (decltype(Record()){{"a.txt", "x.txt"}}));
-
-  fs.Rename("D:\\work\\a.txt", "D:\\work\\moved.txt");
-  Undo();
-  EXPECT_EQ(Names(), (Strings{"a.txt", "b.txt", "moved.txt"}));
-  EXPECT_TRUE(app.undo.empty());
+  EXPECT_EQ(
+      form.shown,
+      (std::vector<Message>{Reminder("有2个文件没能撤回（它们在改名以后又被改动或删除了）")}));
+  EXPECT_TRUE(app.undo.empty()) << "an undo that ran through takes its batch away";
 }
 
 TEST_F(ExecuteUndoTest, UndoRefusesWithoutFolderRecordOrInAnotherFolder) {
@@ -303,7 +302,18 @@ TEST_F(ExecuteUndoTest, RenamesOverRowsReportTheRowsAndTheRecord) {
 
   // Undo last rename first; the restored names land in the first row showing the new one.
   std::vector<std::string> shown = {"x.txt", "b.txt", "c.txt", "b.txt"};
-  EXPECT_TRUE(UndoRenames(fs, done, shown).empty());
+  const UndoOutcome outcome = UndoRenames(fs, {1, UndoBatch::State::Done, kFolder, done}, shown);
+  EXPECT_EQ(outcome.undone, 2);
+  EXPECT_EQ(outcome.notUndone, 0);
+  EXPECT_TRUE(outcome.notReached.empty());
   EXPECT_EQ(shown, (Strings{"x.txt", "a.txt", "b.txt", "b.txt"}));
   ExpectFolder();
+}
+
+TEST_F(ExecuteUndoTest, TheProgressOfAChainCountsEachRowOnce) {
+  Preview({"a", "b", "c", "d"}, {"b", "c", "d", "e"});  // each row waits for the next
+  Execute();
+  EXPECT_EQ(Names(), (Strings{"b", "c", "d", "e"}));
+  EXPECT_EQ(form.progress, (std::vector<std::pair<int, int>>{{0, 4}, {1, 4}, {2, 4}, {3, 4}}));
+  EXPECT_EQ(fs.renameCalls.size(), 4u);
 }

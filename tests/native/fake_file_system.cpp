@@ -126,6 +126,7 @@ bool FakeFileSystem::Rename(const std::string& from, const std::string& to) {
       index_[Fold(nodes_[i].path)] = i;
     }
   }
+  if (onStep) onStep(Step::Renamed);
   return true;
 }
 
@@ -157,11 +158,44 @@ bool FakeFileSystem::WriteFile(const std::string& path, const std::string& bytes
   return true;
 }
 
-bool FakeFileSystem::AppendAndFlush(const std::string& path, const std::string& bytes) {
+bool FakeFileSystem::ReplaceFileDurably(const std::string& path, const std::string& bytes) {
   if (refuseWrite && refuseWrite(path)) return false;
-  auto it = index_.find(Fold(Trimmed(path)));
-  if (it == index_.end()) return WriteFile(path, bytes);
-  if (nodes_[it->second].folder) return false;
-  nodes_[it->second].content += bytes;
+  const std::string fresh = path + ".new";
+  if (!WriteFile(fresh, bytes)) return false;
+  ++flushes;
+  if (onStep) onStep(Step::NewFileWritten);
+  auto existing = index_.find(Fold(Trimmed(path)));
+  if (existing != index_.end() && nodes_[existing->second].folder) return false;
+  const std::string content = Content(fresh);
+  WriteFile(path, content);
+  // The new file is gone once it has taken the old one's place.
+  const size_t at = index_[Fold(Trimmed(fresh))];
+  index_.erase(Fold(Trimmed(fresh)));
+  nodes_[at].path.clear();
+  if (onStep) onStep(Step::Replaced);
   return true;
+}
+
+namespace {
+
+class FakeLock : public FileSystem::Lock {
+ public:
+  FakeLock(std::shared_ptr<std::vector<std::string>> held, std::string name)
+      : held_(std::move(held)), name_(std::move(name)) {
+    held_->push_back(name_);
+  }
+  ~FakeLock() override { held_->erase(std::find(held_->begin(), held_->end(), name_)); }
+
+ private:
+  std::shared_ptr<std::vector<std::string>> held_;
+  std::string name_;
+};
+
+}  // namespace
+
+std::unique_ptr<FileSystem::Lock> FakeFileSystem::LockExclusive(const std::string& path) {
+  const std::string name = Fold(Trimmed(path));
+  if (std::find(locksHeld_->begin(), locksHeld_->end(), name) != locksHeld_->end()) return nullptr;
+  if (!Find(ParentOf(Trimmed(path)))) return nullptr;
+  return std::make_unique<FakeLock>(locksHeld_, name);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -38,13 +39,23 @@ class FakeFileSystem : public FileSystem {
   std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) override;
   bool WriteFile(const std::string& path, const std::string& bytes) override;
   std::string ProgramFolder() override { return programFolder; }
-  bool AppendAndFlush(const std::string& path, const std::string& bytes) override;
+  // Counts a flush, and calls `onStep` with `NewFileWritten` before the replace and `Replaced`
+  // after it; a file refused by `refuseWrite` is never replaced.
+  bool ReplaceFileDurably(const std::string& path, const std::string& bytes) override;
+  // Refused while the same lock is held (a second program waited in vain).
+  std::unique_ptr<Lock> LockExclusive(const std::string& path) override;
   bool ItemExists(const std::string& path) override { return Exists(path); }
   // The folder exists, as a user's profile does, once the program asks for it.
   std::string LocalAppDataFolder() override {
     if (!localAppData.empty() && !Exists(localAppData)) AddFolder(localAppData);
     return localAppData;
   }
+
+  // The moments of a run at which a test may end the process: `onStep` throws `SimulatedCrash`.
+  enum class Step { NewFileWritten, Replaced, Renamed };
+  struct SimulatedCrash {};
+  std::function<void(Step)> onStep;
+  int flushes = 0;  // data flushed to the disk, as FlushFileBuffers is called
 
   // Every rename asked for, successful or not, as (from, to).
   std::vector<std::pair<std::string, std::string>> renameCalls;
@@ -59,6 +70,8 @@ class FakeFileSystem : public FileSystem {
  private:
   std::vector<Node> nodes_;
   std::unordered_map<std::string, size_t> index_;  // folded path -> node
+  std::shared_ptr<std::vector<std::string>> locksHeld_ =
+      std::make_shared<std::vector<std::string>>();
   const Node* Find(const std::string& path) const;
   void Insert(Node node);
   void ForEachChild(const std::string& folder, bool folders,

@@ -95,7 +95,7 @@ TEST_F(HostileFolderTest, HundredThousandFilesAreListedPreviewedExecutedAndUndon
   Click(Ctl::ExecuteButton);
   ExpectFolder(renamed);
   EXPECT_EQ(form.Column(0), proposals);
-  EXPECT_EQ(app.undo.size(), static_cast<size_t>(kCount));
+  EXPECT_EQ(NewestRecord().size(), static_cast<size_t>(kCount));
 
   Click(Ctl::UndoButton);
   ExpectFolder();
@@ -181,7 +181,7 @@ TEST_F(HostileFolderTest, QuestionMarkSubstitutesFailAndTouchNoOtherItem) {
   withPrefix["cafe.txt"] = "p_cafe.txt";
   withPrefix["x.txt"] = "p_new x.txt";
   ExpectFolder(withPrefix);
-  EXPECT_EQ(app.undo.size(), 2u);
+  EXPECT_EQ(NewestRecord().size(), 2u);
   Click(Ctl::UndoButton);
   ExpectFolder(done);
 }

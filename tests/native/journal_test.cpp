@@ -1,6 +1,11 @@
+// The journal as a write-ahead record of batches: its text, a crash at any moment of a run,
+// two running copies sharing it, the history undone newest first, and its cost in flushes.
 #include "pipeline/journal.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <utility>
 
 #include "handlers/commands.h"
 #include "pipeline/execute_undo.h"
@@ -9,203 +14,348 @@
 #include "pipeline_fixture.h"
 
 using Strings = std::vector<std::string>;
+using Step = FakeFileSystem::Step;
 
 namespace {
 
 const std::string kJournal = "C:\\Users\\me\\AppData\\Local\\VorlanRename\\undo-journal.txt";
+const std::string kOther = "D:\\other\\";
 
-std::vector<std::tuple<std::string, std::string, std::string>> Triples(
-    const std::vector<UndoEntry>& entries) {
-  std::vector<std::tuple<std::string, std::string, std::string>> triples;
-  for (const auto& e : entries) triples.emplace_back(e.folder, e.oldName, e.newName);
-  return triples;
+// A batch as (id, state, folder, "old>new" of each entry).
+using Shown = std::tuple<int, std::string, std::string, Strings>;
+std::vector<Shown> Show(const std::vector<UndoBatch>& history) {
+  std::vector<Shown> shown;
+  for (const UndoBatch& batch : history) {
+    Strings entries;
+    for (const UndoEntry& e : batch.entries) {
+      EXPECT_EQ(e.folder, batch.folder);
+      entries.push_back(e.oldName + ">" + e.newName);
+    }
+    const char* state = batch.state == UndoBatch::State::Planned ? "planned"
+                        : batch.state == UndoBatch::State::Done  ? "done"
+                                                                 : "undoing";
+    shown.emplace_back(batch.id, state, batch.folder, entries);
+  }
+  return shown;
+}
+
+Message Reminder(const std::string& text) {
+  return messages::Info(text, "提醒：");
 }
 
 }  // namespace
 
-TEST(JournalFormat, ReadsTheLastRunUpToItsLastWholeLineAndOnlyWellFormedEntries) {
-  const std::string header = "VorlanRename-undo\tD:\\w\\\n";
+TEST(JournalFormat, ReadsTheBatchesUpToTheLastWholeLineAndOnlyWellFormedRecords) {
+  const std::string header = "VorlanRename-journal\t2\n";
+  const std::string batch1 = "batch\t1\tdone\tD:\\w\\\n";
+  const std::string oldHeader = "VorlanRename-undo\tD:\\w\\\n";
   struct Case {
     const char* what;
     std::string text;
-    std::vector<std::tuple<std::string, std::string, std::string>> entries;
+    std::vector<Shown> batches;
   } cases[] = {
       {"empty", "", {}},
       {"header only", header, {}},
-      {"one run",
-       header + "D:\\w\\\ta.txt\tb.txt\nD:\\w\\\tc\td\n",
-       {{"D:\\w\\", "a.txt", "b.txt"}, {"D:\\w\\", "c", "d"}}},
-      {"the last run only",
-       header + "D:\\w\\\ta\tb\n" + "VorlanRename-undo\tE:\\x\\\n" + "E:\\x\\\t甲\t乙\n",
-       {{"E:\\x\\", "甲", "乙"}}},
-      {"a cut last line", header + "D:\\w\\\ta\tb\nD:\\w\\\tc\td", {{"D:\\w\\", "a", "b"}}},
-      {"a line cut inside its new name", header + "D:\\w\\\ta.txt\tb.tx", {}},
-      {"fields missing or extra",
-       header + "D:\\w\\\ta\nD:\\w\\\ta\tb\tc\n\tD:\\w\\\ta\tb\nD:\\w\\\ta\tb\n",
-       {{"D:\\w\\", "a", "b"}}},
-      {"names that are not plain",
-       header + "D:\\w\\\t..\\a\tb\nD:\\w\\\ta\tsub\\b\nD:\\w\\\t\tb\nD:\\w\\\ta\tnul.txt\n"
-                "D:\\w\\\ta\tb\r\n",
+      {"a batch without entries", header + batch1, {}},
+      {"three states",
+       header + batch1 + "D:\\w\\\ta.txt\tb.txt\nD:\\w\\\tc\td\n" + "batch\t7\tplanned\tE:\\x\\\n" +
+           "E:\\x\\\t甲\t乙\n" + "batch\t9\tundoing\tD:\\w\\\nD:\\w\\\te\tf\n",
+       {{1, "done", "D:\\w\\", {"a.txt>b.txt", "c>d"}},
+        {7, "planned", "E:\\x\\", {"甲>乙"}},
+        {9, "undoing", "D:\\w\\", {"e>f"}}}},
+      {"a cut last line",
+       header + batch1 + "D:\\w\\\ta\tb\nD:\\w\\\tc\td",
+       {{1, "done", "D:\\w\\", {"a>b"}}}},
+      {"a cut batch line",
+       header + batch1 + "D:\\w\\\ta\tb\nbatch\t2\tdo",
+       {{1, "done", "D:\\w\\", {"a>b"}}}},
+      {"malformed batch lines take their entries along",
+       header + "batch\t0\tdone\tD:\\w\\\nD:\\w\\\ta\tb\n" +
+           "batch\tx\tdone\tD:\\w\\\nD:\\w\\\ta\tb\n" + "batch\t3\tgone\tD:\\w\\\nD:\\w\\\ta\tb\n" +
+           "batch\t4\tdone\tD:\\w\nD:\\w\ta\tb\n",
        {}},
-      {"a folder without its separator", header + "D:\\w\ta\tb\n", {}},
+      {"entries of another folder, fields missing or extra, names that are not plain",
+       header + batch1 + "E:\\x\\\ta\tb\nD:\\w\\\ta\nD:\\w\\\ta\tb\tc\nD:\\w\\\t..\\a\tb\n" +
+           "D:\\w\\\ta\tsub\\b\nD:\\w\\\t\tb\nD:\\w\\\ta\tnul.txt\nD:\\w\\\ta\tb\r\nD:"
+           "\\w\\\tok\tyes\n",
+       {{1, "done", "D:\\w\\", {"ok>yes"}}}},
+      {"the journal of the version before: its last run, as one done batch",
+       oldHeader + "D:\\w\\\ta\tb\n" + "VorlanRename-undo\tE:\\x\\\n" +
+           "E:\\x\\\t甲\t乙\nE:\\x\\\tc\td",
+       {{1, "done", "E:\\x\\", {"甲>乙"}}}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Triples(ParseJournal(c.text)), c.entries) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(Show(ParseJournal(c.text)), c.batches) << c.what;
 }
 
-TEST(JournalFormat, WrittenTextReadsBackAsTheSameEntries) {
-  const std::vector<UndoEntry> entries = {{"D:\\文件\\", "a b.txt", "第1集.mp4"},
-                                          {"D:\\文件\\", "x", "X"}};
-  EXPECT_EQ(Triples(ParseJournal(JournalText(entries))), Triples(entries));
-  EXPECT_EQ(JournalText({}), "");
+TEST(JournalFormat, WrittenTextReadsBackAsTheSameHistory) {
+  const std::vector<UndoBatch> history = {
+      {3, UndoBatch::State::Done, "D:\\文件\\", {{"D:\\文件\\", "a b.txt", "第1集.mp4"}}},
+      {12, UndoBatch::State::Planned, "E:\\x\\", {{"E:\\x\\", "x", "X"}, {"E:\\x\\", "y", "z"}}},
+      {13, UndoBatch::State::Undoing, "E:\\x\\", {{"E:\\x\\", "1", "2"}}},
+  };
+  const std::string text = JournalText(history);
+  EXPECT_EQ(text.substr(0, text.find('\n')), "VorlanRename-journal\t2");
+  EXPECT_EQ(Show(ParseJournal(text)), Show(history));
 }
 
-// A folder, a journal and a run of renames there cut short as by a crash: the process dies
-// after `survive` renames, so neither the run's end nor its record in memory is ever written.
-// One scene per case of a table.
-struct RecoveryScene : PipelineTest {
-  void TestBody() override {}
-  using PipelineTest::AddFiles;
+// Two folders with files, a window over each of one or more running copies of the program
+// sharing one disk, and the journal between them.
+class JournalTest : public PipelineTest {
+ public:
+  using PipelineTest::app;
   using PipelineTest::ExpectItemsKept;
   using PipelineTest::fs;
   using PipelineTest::Names;
-
-  void CrashedRun(const Strings& names, const Strings& proposals, size_t survive) {
-    AddFiles(names);
-    std::vector<NameRow> rows;
-    for (size_t i = 0; i < names.size(); ++i) rows.push_back({names[i], proposals[i]});
-    size_t renames = 0;
-    fs.refuseRename = [&](const std::string&, const std::string&) { return renames++ >= survive; };
-    std::string atCrash;
-    {
-      RunJournal journal(app);
-      ExecuteRenames(fs, kFolder, rows, &journal);
-      atCrash = fs.Content(kJournal);
-    }
-    fs.refuseRename = nullptr;
-    fs.WriteFile(kJournal, atCrash);
+  JournalTest() {
+    AddFiles({"a.txt", "b.txt", "c.txt", "d.txt"});
+    fs.AddFolder("D:\\other");
+    for (const char* name : {"x.txt", "y.txt"}) fs.AddFile(kOther + name, name);
   }
-  // A new program: the undo record comes from the journal alone.
-  void RestartAndUndo(const std::string& folder = kFolder) {
-    FakeForm newForm;
-    AppState restarted{newForm, fs};
-    SetTargetFolder(restarted, folder);
-    restarted.undo = LoadJournal(fs);
-    Dispatch(restarted, Ctl::UndoButton, Event::Clicked);
-    shownAfterRestart = newForm.shown;
-  }
-  void WriteJournal(const std::string& text) { ASSERT_TRUE(fs.WriteFile(JournalPath(fs), text)); }
-  std::vector<Message> shownAfterRestart;
-};
-
-class JournalRecoveryTest : public RecoveryScene {};
-
-TEST_F(JournalRecoveryTest, UndoAfterACrashRestoresExactlyTheRenamesThatHappened) {
-  struct Case {
-    Strings names, proposals;
-    size_t survive;  // rename attempts before the crash
-  } cases[] = {
-      {{"a.txt", "b.txt", "c.txt", "d.txt"}, {"1.txt", "2.txt", "3.txt", "4.txt"}, 0},
-      {{"a.txt", "b.txt", "c.txt", "d.txt"}, {"1.txt", "2.txt", "3.txt", "4.txt"}, 1},
-      {{"a.txt", "b.txt", "c.txt", "d.txt"}, {"1.txt", "2.txt", "3.txt", "4.txt"}, 3},
-      {{"a.txt", "b.txt", "c.txt", "d.txt"}, {"1.txt", "2.txt", "3.txt", "4.txt"}, 4},
-      // A chain: b moves out of the way first, a takes its name after.
-      {{"a.txt", "b.txt", "c.txt"}, {"b.txt", "c.txt", "d.txt"}, 1},
-      {{"a.txt", "b.txt", "c.txt"}, {"b.txt", "c.txt", "d.txt"}, 2},
-      {{"a.txt", "b.txt"}, {"A.TXT", "B.txt"}, 1},  // letter case only
+  struct Copy {
+    explicit Copy(FakeFileSystem& fs) : app{form, fs} { app.undo = LoadJournal(fs); }
+    FakeForm form;
+    AppState app;
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.proposals[0] + " after " + std::to_string(c.survive));
-    RecoveryScene scene;
-    scene.CrashedRun(c.names, c.proposals, c.survive);
-    scene.RestartAndUndo();
-    EXPECT_EQ(scene.Names(), c.names);
-    scene.ExpectItemsKept();
-    EXPECT_TRUE(scene.shownAfterRestart.empty());
-    // What the journal keeps is only what is still left alone on disk.
-    for (const UndoEntry& kept : ParseJournal(scene.fs.Content(kJournal)))
-      EXPECT_FALSE(UndoableOnDisk(scene.fs, kept)) << kept.oldName;
+  static void Click(AppState& app, Ctl control) { Dispatch(app, control, Event::Clicked); }
+  // "最尾部加" of `text` to every file of the folder.
+  static void AddAtEnd(AppState& app, const std::string& folder, const std::string& text) {
+    SetTargetFolder(app, folder);
+    SetPreviewMode(app, false);
+    dynamic_cast<FakeForm&>(app.form).SetText(Ctl::AddAtEndEdit, text);
+    Click(app, Ctl::AddAtEndButton);
   }
-}
-
-TEST_F(JournalRecoveryTest, ATruncatedLastLineRenamesNothingItDoesNotNameWhole) {
-  AddFiles({"x.txt", "y.tx"});
-  WriteJournal("VorlanRename-undo\tD:\\work\\\nD:\\work\\\ta.txt\tx.txt\nD:\\work\\\tb.txt\ty.tx");
-  RestartAndUndo();
-  EXPECT_EQ(Names(), (Strings{"a.txt", "y.tx"}));
-  ExpectItemsKept();
-}
-
-TEST_F(JournalRecoveryTest, AJournalOfAnotherFolderIsRefusedThere) {
-  CrashedRun({"a.txt"}, {"b.txt"}, 1);
-  RestartAndUndo("D:\\other\\");
-  EXPECT_EQ(shownAfterRestart,
-            (std::vector<Message>{messages::Info(
-                "现在的路径不是上一步执行时的路径，不予撤回。\r\n上一步执行时的路径：D:\\work\\",
-                "提醒：")}));
-  EXPECT_EQ(Names(), (Strings{"b.txt"}));
-  RestartAndUndo();  // the journal is still there for its own folder
-  EXPECT_EQ(Names(), (Strings{"a.txt"}));
-}
-
-TEST_F(JournalRecoveryTest, EntriesTheUserChangedSinceAreLeftAlone) {
-  AddFiles({"1.txt", "b.txt", "3.txt"});
-  // a->1 happened; b->2 never did (b is still there); c->3 happened, then the user made a new c.
-  AddFiles({"c.txt"});
-  WriteJournal(JournalText(
-      {{kFolder, "a.txt", "1.txt"}, {kFolder, "b.txt", "2.txt"}, {kFolder, "c.txt", "3.txt"}}));
-  RestartAndUndo();
-  EXPECT_EQ(Names(), (Strings{"a.txt", "b.txt", "3.txt", "c.txt"}));
-  ExpectItemsKept();
-}
-
-class JournalWritingTest : public PipelineTest {
- protected:
-  void Preview(const Strings& names, const Strings& proposals) {
-    AddFiles(names);
-    form.SetRows(names);
-    PreviewOn();
+  // The preview of the folder's files with these proposals, executed.
+  static void Execute(AppState& app, FakeFileSystem& fs, const std::string& folder,
+                      const Strings& proposals) {
+    FakeForm& form = dynamic_cast<FakeForm&>(app.form);
+    SetTargetFolder(app, folder);
+    if (form.ColumnCount() < 2) {
+      SetPreviewMode(app, true);
+      form.InsertColumn(1, "更名后的效果", 380);
+    }
+    form.SetRows(fs.Names(folder));
     for (size_t row = 0; row < proposals.size(); ++row)
       form.SetCell(static_cast<int>(row), 1, proposals[row]);
+    Click(app, Ctl::ExecuteButton);
   }
-  void Execute() { Dispatch(app, Ctl::ExecuteButton, Event::Clicked); }
+  static void Undo(AppState& app, const std::string& folder) {
+    SetTargetFolder(app, folder);
+    Click(app, Ctl::UndoButton);
+  }
+  std::vector<Shown> JournalNow() const { return Show(ParseJournal(fs.Content(kJournal))); }
+  Strings Others() const { return fs.Names(kOther); }
 };
 
-TEST_F(JournalWritingTest, EachEntryIsOnDiskBeforeItsRenameAndARunOfNoRenameKeepsTheLastRun) {
-  Preview({"a.txt", "b.txt"}, {"1.txt", "2.txt"});
-  std::vector<std::string> journalAtRename;
-  fs.refuseRename = [&](const std::string&, const std::string&) {
-    journalAtRename.push_back(fs.Content(kJournal));
-    return false;
+// One scene per case of a table.
+struct JournalScene : JournalTest {
+  void TestBody() override {}
+};
+
+// A run ends at a chosen moment, as when the process is killed or the system fails there: the
+// fake throws, and nothing of the run's end is carried out. A new program over the same disk
+// then finds every earlier batch as it was and undoes exactly the renames that happened.
+TEST_F(JournalTest, AfterACrashAtAnyMomentEarlierBatchesStayAndTheCrashedRunIsUndoneExactly) {
+  enum class Run { Direct, Execute, Undo };
+  struct CrashPoint {
+    const char* what;
+    Step step;
+    int nth;  // the crash comes at the nth time of `step` in the run
+  } points[] = {
+      {"before the record is in place", Step::NewFileWritten, 1},
+      {"after the record is in place", Step::Replaced, 1},
+      {"after 1 rename", Step::Renamed, 1},
+      {"after 3 renames", Step::Renamed, 3},
+      {"inside the final rewrite", Step::NewFileWritten, 2},
+      {"after the final rewrite", Step::Replaced, 2},
   };
-  Execute();
-  ASSERT_EQ(journalAtRename.size(), 2u);
-  EXPECT_EQ(Triples(ParseJournal(journalAtRename[0])), Triples({{kFolder, "a.txt", "1.txt"}}));
-  EXPECT_EQ(Triples(ParseJournal(journalAtRename[1])),
-            Triples({{kFolder, "a.txt", "1.txt"}, {kFolder, "b.txt", "2.txt"}}));
-  const std::string afterRun = fs.Content(kJournal);
-  EXPECT_EQ(afterRun, JournalText(app.undo));
+  const Strings original = {"a.txt", "b.txt", "c.txt", "d.txt"};
+  for (Run run : {Run::Direct, Run::Execute, Run::Undo}) {
+    for (const CrashPoint& point : points) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(run)) + ": " + point.what);
+      JournalScene scene;
+      AppState& app = scene.app;
+      FakeFileSystem& fs = scene.fs;
+      // The earlier batches: one in another folder, and for an undo the run it undoes.
+      Execute(app, fs, kOther, {"y.txt", "z.txt"});  // a chain: y moves first
+      ASSERT_EQ(scene.Others(), (Strings{"y.txt", "z.txt"}));
+      if (run == Run::Undo) Execute(app, fs, kFolder, {"b.txt", "c.txt", "e.txt", "D.TXT"});
+      const std::vector<Shown> earlier = scene.JournalNow();
+      ASSERT_EQ(earlier.size(), run == Run::Undo ? 2u : 1u);
 
-  // Every rename of the next run fails: the journal still holds the run before.
-  form.SetRows({"1.txt", "2.txt"});
-  form.SetCell(0, 1, "x.txt");
-  form.SetCell(1, 1, "y.txt");
-  fs.refuseRename = [](const std::string&, const std::string&) { return true; };
-  Execute();
-  EXPECT_EQ(fs.Content(kJournal), afterRun);
+      int seen = 0;
+      fs.onStep = [&](Step step) {
+        if (step == point.step && ++seen == point.nth) throw FakeFileSystem::SimulatedCrash{};
+      };
+      const auto crash = [&] {
+        switch (run) {
+          case Run::Direct:
+            return AddAtEnd(app, kFolder, "_1");
+          case Run::Execute:
+            return Execute(app, fs, kFolder, {"b.txt", "c.txt", "e.txt", "D.TXT"});
+          case Run::Undo:
+            return Undo(app, kFolder);
+        }
+      };
+      EXPECT_THROW(crash(), FakeFileSystem::SimulatedCrash);
+      fs.onStep = nullptr;
 
-  fs.refuseRename = nullptr;
-  Dispatch(app, Ctl::UndoButton, Event::Clicked);
-  EXPECT_EQ(fs.Content(std::string(kFolder) + "a.txt"), "content of a.txt");
-  EXPECT_EQ(fs.Content(kJournal), "") << "a successful undo empties the journal";
+      const std::vector<Shown> afterCrash = scene.JournalNow();
+      EXPECT_EQ(afterCrash.front(), earlier.front()) << "the other folder's batch";
+      JournalTest::Copy restarted(fs);
+      Undo(restarted.app, kFolder);
+      EXPECT_EQ(scene.Names(), original);
+      scene.ExpectItemsKept();
+      // Nothing is left to undo here when the run crashed before its record was in place, or
+      // when the undo had ended but for its box.
+      const bool recorded = run == Run::Undo
+                                ? !(point.step == Step::Replaced && point.nth == 2)
+                                : !(point.step == Step::NewFileWritten && point.nth == 1);
+      const std::vector<Message> boxes = {Reminder(
+          "现在的路径不是上一步执行时的路径，不予撤回。\r\n上一步执行时的路径：" + kOther)};
+      EXPECT_EQ(restarted.form.shown, recorded ? std::vector<Message>{} : boxes);
+      // The other folder's batch is undone there as ever.
+      EXPECT_EQ(scene.JournalNow(), (std::vector<Shown>{earlier.front()}));
+      Undo(restarted.app, kOther);
+      EXPECT_EQ(scene.Others(), (Strings{"x.txt", "y.txt"}));
+      EXPECT_TRUE(scene.JournalNow().empty());
+    }
+  }
 }
 
-TEST_F(JournalWritingTest, AJournalThatCannotBeWrittenIsReportedOnceAndTheRunGoesOn) {
-  Preview({"a.txt", "b.txt"}, {"1.txt", "2.txt"});
+TEST_F(JournalTest, TwoCopiesInterleavingTheirRunsKeepEachOthersBatches) {
+  Copy b(fs);
+  // B's whole run comes in the middle of A's: after A's plan is written and one rename done.
+  int renames = 0;
+  fs.onStep = [&](Step step) {
+    if (step == Step::Renamed && ++renames == 1) AddAtEnd(b.app, kOther, "_b");
+  };
+  AddAtEnd(app, kFolder, "_a");
+  fs.onStep = nullptr;
+  EXPECT_EQ(Names(), (Strings{"a_a.txt", "b_a.txt", "c_a.txt", "d_a.txt"}));
+  EXPECT_EQ(Others(), (Strings{"x_b.txt", "y_b.txt"}));
+  const std::vector<Shown> both = JournalNow();
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(std::get<0>(both[0]), 1);  // A planned first
+  EXPECT_EQ(std::get<2>(both[0]), kFolder);
+  EXPECT_EQ(std::get<0>(both[1]), 2);
+  EXPECT_EQ(std::get<2>(both[1]), kOther);
+
+  // A run of B that renames nothing (every rename fails) erases nothing.
+  fs.refuseRename = [](const std::string&, const std::string&) { return true; };
+  AddAtEnd(b.app, kFolder, "_c");
+  fs.refuseRename = nullptr;
+  EXPECT_EQ(JournalNow(), both);
+
+  // Each copy undoes what the journal holds for its folder, also the other copy's batch.
+  Undo(b.app, kFolder);
+  EXPECT_EQ(Names(), (Strings{"a.txt", "b.txt", "c.txt", "d.txt"}));
+  Undo(app, kOther);
+  EXPECT_EQ(Others(), (Strings{"x.txt", "y.txt"}));
+  EXPECT_TRUE(JournalNow().empty());
+  for (const Message& box : b.form.shown) EXPECT_EQ(box.text.find("撤回记录"), std::string::npos);
+}
+
+TEST_F(JournalTest, WhileAnotherCopyHoldsTheJournalARunGoesOnWithItsHistoryInMemory) {
+  Copy b(fs);
+  bool once = true;
+  fs.onStep = [&](Step step) {
+    if (step != Step::NewFileWritten || !std::exchange(once, false)) return;
+    AddAtEnd(b.app, kOther, "_b");  // A holds the lock now
+  };
+  AddAtEnd(app, kFolder, "_a");
+  fs.onStep = nullptr;
+  EXPECT_EQ(Others(), (Strings{"x_b.txt", "y_b.txt"}));
+  ASSERT_EQ(b.form.shown.size(), 3u);  // the question, this box, the count
+  EXPECT_EQ(b.form.shown[1].text,
+            "撤回记录写不进去，改名照常进行。\r\n程序关闭以后就撤不回这一步了。");
+  EXPECT_EQ(JournalNow().size(), 1u);  // A's batch
+  Undo(b.app, kOther);                 // from B's memory
+  EXPECT_EQ(Others(), (Strings{"x.txt", "y.txt"}));
+  Undo(b.app, kFolder);  // B sees A's batch on disk
+  EXPECT_EQ(Names(), (Strings{"a.txt", "b.txt", "c.txt", "d.txt"}));
+}
+
+TEST_F(JournalTest, TheHistoryIsUndoneNewestFirstForEachFolderAlsoAfterARestart) {
+  const Strings original = Names();
+  AddAtEnd(app, kFolder, "_1");
+  AddAtEnd(app, kOther, "_o");
+  AddAtEnd(app, kFolder, "_2");
+  AddAtEnd(app, kFolder, "_3");
+  EXPECT_EQ(Names(), (Strings{"a_1_2_3.txt", "b_1_2_3.txt", "c_1_2_3.txt", "d_1_2_3.txt"}));
+  form.shown.clear();
+  Undo(app, kFolder);
+  EXPECT_EQ(Names(), (Strings{"a_1_2.txt", "b_1_2.txt", "c_1_2.txt", "d_1_2.txt"}));
+
+  Copy restarted(fs);
+  Undo(restarted.app, kFolder);
+  EXPECT_EQ(Names(), (Strings{"a_1.txt", "b_1.txt", "c_1.txt", "d_1.txt"}));
+  Undo(restarted.app, kFolder);  // the other folder's batch between them is passed over
+  EXPECT_EQ(Names(), original);
+  ExpectItemsKept();
+  EXPECT_TRUE(restarted.form.shown.empty());
+  Undo(restarted.app, kFolder);
+  EXPECT_EQ(restarted.form.shown,
+            (std::vector<Message>{Reminder(
+                "现在的路径不是上一步执行时的路径，不予撤回。\r\n上一步执行时的路径：" + kOther)}));
+  Undo(restarted.app, kOther);
+  Undo(restarted.app, kOther);
+  EXPECT_EQ(restarted.form.shown.back(), Reminder("你都没改过，撤什么？"));
+  EXPECT_EQ(Others(), (Strings{"x.txt", "y.txt"}));
+}
+
+TEST_F(JournalTest, TheJournalKeepsTheFiftyNewestBatches) {
+  for (int run = 1; run <= 52; ++run) AddAtEnd(app, kOther, "_");
+  const std::vector<Shown> history = JournalNow();
+  ASSERT_EQ(history.size(), 50u);
+  EXPECT_EQ(std::get<0>(history.front()), 3);
+  EXPECT_EQ(std::get<0>(history.back()), 52);
+  EXPECT_EQ(app.undo.size(), 50u);
+}
+
+TEST_F(JournalTest, ARunOfAThousandRenamesFlushesTwiceAndSoDoesItsUndo) {
+  fs.AddFolder("D:\\many");
+  Strings names, proposals;
+  for (int i = 0; i < 1000; ++i) {
+    names.push_back(std::to_string(i) + ".txt");
+    proposals.push_back("n" + names.back());
+    fs.AddFile("D:\\many\\" + names.back());
+  }
+  const struct {
+    const char* what;
+    std::function<void()> run;
+  } runs[] = {
+      {"direct run", [&] { AddAtEnd(app, "D:\\many\\", "_1"); }},
+      {"undo", [&] { Undo(app, "D:\\many\\"); }},
+      {"execute", [&] { Execute(app, fs, "D:\\many\\", proposals); }},
+      {"undo", [&] { Undo(app, "D:\\many\\"); }},
+  };
+  for (const auto& r : runs) {
+    fs.flushes = 0;
+    r.run();
+    EXPECT_EQ(fs.flushes, 2) << r.what;
+  }
+  EXPECT_EQ(fs.Names("D:\\many\\"), names);
+}
+
+TEST_F(JournalTest, AJournalOfTheVersionBeforeIsUndoneAfterTheUpdate) {
+  Execute(app, fs, kFolder, {"1.txt", "2.txt", "c.txt", "d.txt"});
+  fs.WriteFile(
+      kJournal,
+      "VorlanRename-undo\tD:\\work\\\nD:\\work\\\ta.txt\t1.txt\nD:\\work\\\tb.txt\t2.txt\n");
+  Copy updated(fs);
+  Undo(updated.app, kFolder);
+  EXPECT_EQ(Names(), (Strings{"a.txt", "b.txt", "c.txt", "d.txt"}));
+  EXPECT_TRUE(updated.form.shown.empty());
+}
+
+TEST_F(JournalTest, AJournalThatCannotBeWrittenIsReportedOnceAndUndoWorksFromMemory) {
   fs.refuseWrite = [](const std::string& path) { return path == kJournal; };
-  Execute();
-  EXPECT_EQ(Names(), (Strings{"1.txt", "2.txt"}));
+  Execute(app, fs, kFolder, {"1.txt", "2.txt", "c.txt", "d.txt"});
+  EXPECT_EQ(Names(), (Strings{"1.txt", "2.txt", "c.txt", "d.txt"}));
   ASSERT_EQ(form.shown.size(), 1u);
-  EXPECT_EQ(form.shown[0].title, "提醒：");
-  Dispatch(app, Ctl::UndoButton, Event::Clicked);  // the record in memory still undoes
-  EXPECT_EQ(Names(), (Strings{"a.txt", "b.txt"}));
+  EXPECT_EQ(form.shown[0],
+            Reminder("撤回记录写不进去，改名照常进行。\r\n程序关闭以后就撤不回这一步了。"));
+  Undo(app, kFolder);
+  EXPECT_EQ(Names(), (Strings{"a.txt", "b.txt", "c.txt", "d.txt"}));
+  EXPECT_EQ(form.shown.size(), 1u);
 }

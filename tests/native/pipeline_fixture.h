@@ -68,6 +68,10 @@ class PipelineTest : public ::testing::Test {
     EXPECT_EQ(actual, expected) << "the folder's items or their contents changed";
   }
   std::vector<std::string> Names() const { return fs.Names(kFolder); }
+  // The renames of the newest batch of the history, the one "撤回上一步" undoes next.
+  std::vector<UndoEntry> NewestRecord() const {
+    return app.undo.empty() ? std::vector<UndoEntry>{} : app.undo.back().entries;
+  }
   void PreviewOn() {
     SetPreviewMode(app, true);
     form.InsertColumn(1, "更名后的效果", 380);

@@ -42,13 +42,15 @@ class StoppedRunTest : public PipelineTest, public ::testing::WithParamInterface
   }
   Record UndoRecord() const {
     Record record;
-    for (const UndoEntry& entry : app.undo) record.emplace_back(entry.oldName, entry.newName);
+    for (const UndoEntry& entry : NewestRecord()) record.emplace_back(entry.oldName, entry.newName);
     return record;
   }
   Record Journal() const {
     Record record;
     const std::string path = "C:\\Users\\me\\AppData\\Local\\VorlanRename\\undo-journal.txt";
-    for (const UndoEntry& entry : ParseJournal(fs.Content(path)))
+    const std::vector<UndoBatch> history = ParseJournal(fs.Content(path));
+    if (history.empty()) return record;
+    for (const UndoEntry& entry : history.back().entries)
       record.emplace_back(entry.oldName, entry.newName);
     return record;
   }

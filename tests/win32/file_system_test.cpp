@@ -113,18 +113,27 @@ TEST(Win32FileSystem, ReadsNoMoreThanAskedFor) {
   }
 }
 
-TEST(Win32FileSystem, AppendsFlushedBytesTellsWhatExistsAndFindsLocalAppData) {
+TEST(Win32FileSystem, ReplacesFilesDurablyTellsWhatExistsAndFindsLocalAppData) {
   TempFolder folder;
   Win32FileSystem files;
   const std::string journal = folder.path() + "记录.txt";
   EXPECT_FALSE(files.ItemExists(journal));
-  EXPECT_TRUE(files.AppendAndFlush(journal, "甲\t乙\n"));
-  EXPECT_TRUE(files.AppendAndFlush(journal, "丙\n"));
-  EXPECT_EQ(folder.Content("记录.txt"), "甲\t乙\n丙\n");
+  EXPECT_TRUE(files.ReplaceFileDurably(journal, "甲\t乙\n"));
+  EXPECT_TRUE(files.ReplaceFileDurably(journal, "丙\n"));
+  EXPECT_EQ(folder.Content("记录.txt"), "丙\n");
+  EXPECT_FALSE(files.ItemExists(journal + ".new")) << "the new file took the old one's place";
   EXPECT_TRUE(files.ItemExists(journal));
   EXPECT_TRUE(files.ItemExists(folder.path() + "记录.TXT"));
   EXPECT_TRUE(files.ItemExists(folder.path().substr(0, folder.path().size() - 1)));
-  EXPECT_FALSE(files.AppendAndFlush(folder.path() + "无\\记录.txt", "x"));
+  EXPECT_FALSE(files.ReplaceFileDurably(folder.path() + "无\\记录.txt", "x"));
+
+  // The lock is one holder's at a time, and free again once released.
+  const std::string lockPath = journal + ".lock";
+  auto lock = files.LockExclusive(lockPath);
+  ASSERT_TRUE(lock);
+  EXPECT_FALSE(files.LockExclusive(lockPath)) << "a second holder waited and gave up";
+  lock.reset();
+  EXPECT_TRUE(files.LockExclusive(lockPath));
 
   SetLocalAppData(folder.path());
   EXPECT_EQ(files.LocalAppDataFolder() + "\\", folder.path());
@@ -195,7 +204,7 @@ TEST(Win32FileSystem, EveryCallWorksOnPathsBeyondTheClassicLimit) {
     deep += "\\";
     const std::string file = deep + "甲.txt";
     ASSERT_TRUE(files.WriteFile(file, "1"));
-    EXPECT_TRUE(files.AppendAndFlush(file, "2"));
+    EXPECT_TRUE(files.ReplaceFileDurably(file, "12"));
     EXPECT_EQ(files.ReadFile(file, 10), std::optional<std::string>("12"));
     EXPECT_TRUE(files.ItemExists(file));
   }
@@ -239,7 +248,7 @@ TEST(Win32FileSystem, PathsThatDoNotConvertExactlyNeverReachTheDisk) {
     EXPECT_FALSE(files.Rename(path, folder.path() + "new.txt"));
     EXPECT_FALSE(files.CreateFolder(path));
     EXPECT_FALSE(files.WriteFile(path, "x"));
-    EXPECT_FALSE(files.AppendAndFlush(path, "x"));
+    EXPECT_FALSE(files.ReplaceFileDurably(path, "x"));
     EXPECT_EQ(files.ReadFile(path, 10), std::nullopt);
     EXPECT_FALSE(files.ItemExists(path));
     // Inside the folder's part of a path too.

@@ -1,4 +1,5 @@
-// The undo record outlives the window: a new window undoes the last run from the journal.
+// The history outlives the window: a new window undoes the runs from the journal.
+#include "pipeline/journal.h"
 #include "window_fixture.h"
 
 using Strings = std::vector<std::string>;
@@ -22,7 +23,7 @@ TEST_F(JournalWindowTest, ANewWindowUndoesTheLastExecuteFromTheJournal) {
   Click(Ctl::AddAtFrontButton);
   Click(Ctl::ExecuteButton);
   ExpectFolder({"课_1.txt", "课_2.txt", "课_甲.txt"});
-  EXPECT_NE(Journal(), "");
+  EXPECT_EQ(ParseJournal(Journal()).size(), 1u);
 
   NewWindow();
   boxes.shown.clear();
@@ -30,9 +31,9 @@ TEST_F(JournalWindowTest, ANewWindowUndoesTheLastExecuteFromTheJournal) {
   Click(Ctl::UndoButton);
   ExpectFolder({"1.txt", "2.txt", "甲.txt"});
   EXPECT_TRUE(boxes.shown.empty());
-  EXPECT_EQ(Journal(), "");
+  EXPECT_TRUE(ParseJournal(Journal()).empty());
 
-  NewWindow();  // an emptied journal leaves nothing to undo
+  NewWindow();  // an undone history leaves nothing to undo
   UseFolder();
   Click(Ctl::UndoButton);
   ASSERT_FALSE(boxes.shown.empty());
@@ -58,4 +59,29 @@ TEST_F(JournalWindowTest, ANewWindowUndoesADirectRunAndRefusesAnotherFolder) {
   UseFolder();
   Click(Ctl::UndoButton);
   ExpectFolder({"a.txt", "b.txt"});
+}
+
+TEST_F(JournalWindowTest, ThreeDirectRunsAreUndoneOneByOneBeforeAndAfterANewWindow) {
+  for (const std::string name : {"a.txt", "甲.txt"}) folder.AddFile(name, "of " + name);
+  UseFolder();
+  for (const char* end : {"_1", "_2", "_3"}) {
+    SetText(Ctl::AddAtEndEdit, end);
+    Click(Ctl::AddAtEndButton);
+  }
+  ExpectFolder({"a_1_2_3.txt", "甲_1_2_3.txt"});
+  EXPECT_EQ(ParseJournal(Journal()).size(), 3u);
+  boxes.shown.clear();
+  Click(Ctl::UndoButton);
+  ExpectFolder({"a_1_2.txt", "甲_1_2.txt"});
+
+  NewWindow();
+  UseFolder();
+  Click(Ctl::UndoButton);
+  ExpectFolder({"a_1.txt", "甲_1.txt"});
+  Click(Ctl::UndoButton);
+  ExpectFolder({"a.txt", "甲.txt"});
+  EXPECT_TRUE(boxes.shown.empty());
+  Click(Ctl::UndoButton);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "你都没改过，撤什么？");
 }

@@ -99,7 +99,7 @@ TEST_F(LongRunWindowTest, TheWindowAnswersIgnoresOtherClicksAndRestoresItsTitle)
   EXPECT_EQ(RenamedOnDisk(), kFiles);  // and no "zz" in front of any name
   EXPECT_EQ(boxes.shown, (std::vector<Message>{messages::ConfirmRename(),
                                                messages::RenamedCount(kFiles, Icon::Information)}));
-  EXPECT_EQ(window->state().undo.size(), static_cast<size_t>(kFiles));
+  EXPECT_EQ(window->state().undo.back().entries.size(), static_cast<size_t>(kFiles));
   EXPECT_EQ(TitleOf(Main()), kTitle);
 }
 
@@ -120,8 +120,8 @@ TEST_F(LongRunWindowTest, EscStopsAfterTheRenamesDoneWhichAreReportedRecordedAnd
   EXPECT_EQ(boxes.shown,
             (std::vector<Message>{messages::ConfirmRename(), messages::ConfirmStop(),
                                   messages::RenamedCount(renamed, Icon::Information)}));
-  EXPECT_EQ(window->state().undo.size(), static_cast<size_t>(renamed));
-  EXPECT_EQ(LoadJournal(files).size(), static_cast<size_t>(renamed));
+  EXPECT_EQ(window->state().undo.back().entries.size(), static_cast<size_t>(renamed));
+  EXPECT_EQ(LoadJournal(files).back().entries.size(), static_cast<size_t>(renamed));
   EXPECT_EQ(TitleOf(Main()), kTitle);
 
   Click(Ctl::UndoButton);
@@ -146,7 +146,7 @@ TEST_F(LongRunWindowTest, ACloseDuringTheRunClosesTheWindowOnlyAfterItStopped) {
             (std::vector<std::string>{messages::ConfirmRename().text, messages::ConfirmStop().text,
                                       "一共有" + std::to_string(renamed) + "个文件被改名成功"}));
   ASSERT_TRUE(IsWindow(main)) << "closed under the running handler";
-  EXPECT_EQ(LoadJournal(files).size(), static_cast<size_t>(renamed));
+  EXPECT_EQ(LoadJournal(files).back().entries.size(), static_cast<size_t>(renamed));
   Pump();  // the close the user confirmed
   EXPECT_FALSE(IsWindow(main));
   EXPECT_EQ(RenamedOnDisk(), renamed);

@@ -103,16 +103,47 @@ std::string Win32FileSystem::ProgramFolder() {
   return program.size() > name ? program.substr(0, program.size() - name - 1) : std::string();
 }
 
-bool Win32FileSystem::AppendAndFlush(const std::string& path, const std::string& bytes) {
-  // GENERIC_WRITE, not only FILE_APPEND_DATA: FlushFileBuffers needs it.
-  HANDLE file = OpenFile(path, GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS);
+bool Win32FileSystem::ReplaceFileDurably(const std::string& path, const std::string& bytes) {
+  const std::string fresh = path + ".new";
+  // GENERIC_WRITE, as FlushFileBuffers needs it; nobody else opens the new file meanwhile.
+  HANDLE file = OpenFile(fresh, GENERIC_WRITE, 0, CREATE_ALWAYS);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
-  bool ok = SetFilePointer(file, 0, nullptr, FILE_END) != INVALID_SET_FILE_POINTER &&
-            ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+  bool ok = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
             written == bytes.size();
   ok = ok && FlushFileBuffers(file);
-  return CloseHandle(file) && ok;
+  ok = CloseHandle(file) && ok;
+  const auto from = WidePath(fresh), to = WidePath(path);
+  // The one atomic step: the old journal or the new one, never a mix or nothing.
+  ok = ok && from && to &&
+       MoveFileExW(from->c_str(), to->c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  if (!ok && from) DeleteFileW(from->c_str());
+  return ok;
+}
+
+namespace {
+
+// An open of the lock file that shares nothing: the system closes it when the process dies.
+class FileLock : public FileSystem::Lock {
+ public:
+  explicit FileLock(HANDLE file) : file_(file) {}
+  ~FileLock() override { CloseHandle(file_); }
+
+ private:
+  HANDLE file_;
+};
+
+}  // namespace
+
+std::unique_ptr<FileSystem::Lock> Win32FileSystem::LockExclusive(const std::string& path) {
+  // Another copy of the program holds it only for one read and one replace of the journal.
+  for (int tries = 0; tries < 100; ++tries) {
+    HANDLE file = OpenFile(path, GENERIC_READ | GENERIC_WRITE, 0, OPEN_ALWAYS);
+    if (file != INVALID_HANDLE_VALUE) return std::make_unique<FileLock>(file);
+    if (GetLastError() != ERROR_SHARING_VIOLATION) return nullptr;
+    Sleep(20);
+  }
+  return nullptr;
 }
 
 bool Win32FileSystem::ItemExists(const std::string& path) {

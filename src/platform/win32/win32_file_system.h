@@ -15,7 +15,8 @@ class Win32FileSystem : public FileSystem {
   std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) override;
   bool WriteFile(const std::string& path, const std::string& bytes) override;
   std::string ProgramFolder() override;
-  bool AppendAndFlush(const std::string& path, const std::string& bytes) override;
+  bool ReplaceFileDurably(const std::string& path, const std::string& bytes) override;
+  std::unique_ptr<Lock> LockExclusive(const std::string& path) override;
   bool ItemExists(const std::string& path) override;
   std::string LocalAppDataFolder() override;
 };
