@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kMaxNameUnits = 255;
 constexpr size_t kNone = static_cast<size_t>(-1);
 constexpr uint32_t kNoEntry = UINT32_MAX;
 
@@ -89,11 +88,12 @@ enum class State { Unknown, Visiting, Decided };
 Verdict AloneVerdict(const PlanRow& row, bool itemThere) {
   if (!itemThere) return Verdict::ItemGone;
   if (row.proposal == row.name) return Verdict::Unchanged;
-  if (!NewNameAllowed(row.proposal)) return Verdict::Illegal;
+  // Before the guard, which refuses a long name too: the row says which of the two it is.
   // A UTF-16 name never has more units than its GB18030 form has bytes.
   if (row.proposal.size() > kMaxNameUnits && Utf16Length(row.proposal) > kMaxNameUnits) {
     return Verdict::TooLong;
   }
+  if (!NewNameAllowed(row.proposal)) return Verdict::Illegal;
   return Verdict::Goes;
 }
 
@@ -118,11 +118,6 @@ std::string TemporaryName(std::string_view original, unsigned& counter, NameTabl
 
 bool NewNameAllowed(std::string_view name) {
   return IsPlainName(name);
-}
-
-int Utf16Length(std::string_view name) {
-  const auto wide = Utf16FromGb18030(name);
-  return wide ? static_cast<int>(wide->size()) : -1;
 }
 
 std::string VerdictText(const RowVerdict& verdict) {

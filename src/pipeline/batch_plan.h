@@ -64,5 +64,3 @@ std::vector<RowVerdict> BatchVerdicts(const std::vector<PlanRow>& rows,
 
 // Whether `name` may be given to an item: the one place the planner asks.
 bool NewNameAllowed(std::string_view name);
-// The length of a GB18030 name in UTF-16 units; -1 when it is not valid GB18030.
-int Utf16Length(std::string_view name);

@@ -134,7 +134,7 @@ UndoOutcome UndoRenames(FileSystem& files, const UndoBatch& batch,
       if (!back && batch.state == UndoBatch::State::Done) ++outcome.notUndone;
       continue;
     }
-    if (!RenameInFolder(files, entry->folder, entry->newName, entry->oldName)) {
+    if (!RenameBackInFolder(files, entry->folder, entry->newName, entry->oldName)) {
       ++outcome.notUndone;
       continue;
     }

@@ -147,7 +147,7 @@ std::vector<UndoBatch> ParseJournal(const std::string& text) {
       inBatch = IsFolder(fields[1]);
       if (inBatch) history.push_back({1, UndoBatch::State::Done, fields[1], {}});
     } else if (fields.size() == 3 && inBatch && fields[0] == history.back().folder &&
-               IsPlainName(fields[1]) && IsPlainName(fields[2])) {
+               IsExistingName(fields[1]) && IsPlainName(fields[2])) {
       history.back().entries.push_back({fields[0], fields[1], fields[2]});
     }
   }

@@ -79,6 +79,9 @@ TEST(JournalFormat, ReadsTheBatchesUpToTheLastWholeLineAndOnlyWellFormedRecords)
            "D:\\w\\\ta\tsub\\b\nD:\\w\\\t\tb\nD:\\w\\\ta\tnul.txt\nD:\\w\\\ta\tb\r\nD:"
            "\\w\\\tok\tyes\n",
        {{1, "done", "D:\\w\\", {"ok>yes"}}}},
+      {"an old name that Windows would not give is still a name to go back to",
+       header + batch1 + "D:\\w\\\tabc.\tabc_1\nD:\\w\\\tx \tx_1\nD:\\w\\\tp\tq.\n",
+       {{1, "done", "D:\\w\\", {"abc.>abc_1", "x >x_1"}}}},
       {"the journal of the version before: its last run, as one done batch",
        oldHeader + "D:\\w\\\ta\tb\n" + "VorlanRename-undo\tE:\\x\\\n" +
            "E:\\x\\\t甲\t乙\nE:\\x\\\tc\td",
