@@ -1,9 +1,9 @@
 #include "handlers/preview_toggle.h"
 
+#include "ops/window_layout.h"
 #include "pipeline/name_list.h"
 #include "pipeline/window_state.h"
 #include "platform/form.h"
-#include "platform/main_window_layout.h"
 
 namespace {
 

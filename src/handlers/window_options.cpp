@@ -1,5 +1,6 @@
 #include "handlers/window_options.h"
 
+#include "ops/operation_units.h"
 #include "pipeline/window_state.h"
 #include "platform/form.h"
 
@@ -8,14 +9,9 @@ void TopMostClicked(AppState& app) {
 }
 
 void ClearInputsClicked(AppState& app) {
-  for (Ctl box :
-       {Ctl::DeleteOccurrencesTextEdit, Ctl::DeleteBetweenFromEdit, Ctl::DeleteBetweenToEdit,
-        Ctl::ReplaceSoughtEdit, Ctl::ReplaceReplacementEdit, Ctl::AddAtFrontEdit, Ctl::AddAtEndEdit,
-        Ctl::DeleteLeftMarkerEdit, Ctl::DeleteRightMarkerEdit, Ctl::DeleteOccurrencesCountEdit,
-        Ctl::AddAtMarkerMarkerEdit, Ctl::AddAtMarkerTextEdit, Ctl::AddAfterNumberEdit,
-        Ctl::TestItemFolderEdit, Ctl::TestItemExtensionEdit}) {
-    app.form.SetText(box, "");
-  }
+  FormControls& controls = app.form;
+  for (Ctl box : OperationInputsToClear()) controls.SetText(box, "");
+  for (Ctl box : {Ctl::TestItemFolderEdit, Ctl::TestItemExtensionEdit}) controls.SetText(box, "");
   SetTargetFolder(app, "");
 }
 

@@ -202,12 +202,20 @@ void RunRenamePipeline(AppState& app, const RenameOperation& op) {
   std::vector<UndoEntry> done;
   std::optional<ListRedrawPause> pause;  // from the first proposal shown on
   LongRun progress(app, static_cast<int>(items.size()));
+  bool updated = false;  // the operation's first-rule update is done
   for (const RenameItem& item : items) {
     const bool first = item.index == 1;
     if (first && !Ask(confirmation.beforeFirstItem, run)) return;
     if (run.preview) form.PumpMessages();
     if (files && skip.Skips(item.name)) continue;
     const int itemRow = row++;
+    if (op.firstRuleUpdate && !updated) {
+      updated = true;
+      form.SetText(op.firstRuleUpdate->box, op.firstRuleUpdate->text);
+    }
+    if (op.itemNotice) {
+      if (const std::optional<Message> notice = op.itemNotice(item)) form.Show(*notice);
+    }
     const std::string newName = op.rule(item);
     if (newName.empty()) continue;
     if (first && !Ask(confirmation.beforeFirstRename, run)) return;
