@@ -1,28 +1,16 @@
 #include "ops/operation_units.h"
 
-#include "ops/add/add_after_extension.h"
-#include "ops/add/add_after_number.h"
-#include "ops/add/add_at_ends.h"
-#include "ops/add/add_at_marker.h"
-#include "ops/add/sequence_number.h"
-#include "ops/add/video_number.h"
-#include "ops/delete/delete_at_marker.h"
-#include "ops/delete/delete_between.h"
-#include "ops/delete/delete_occurrences.h"
-#include "ops/replace/change_extension.h"
-#include "ops/replace/chinese_conversion.h"
-#include "ops/replace/chinese_numerals.h"
-#include "ops/replace/pad_number.h"
-#include "ops/replace/replace_text.h"
+// Each unit's own file defines it; the list names it.
+#define OPERATION(unit) extern const OperationUnit unit;
+#include "ops/operation_list.h"
+#undef OPERATION
 
 namespace {
 
-// One line per operation. The order is the order of the layout table's rows.
 const OperationUnit* const kUnits[] = {
-    &kDeleteBetweenUnit,     &kDeleteLeftUnit,     &kDeleteRightUnit,    &kDeleteOccurrencesUnit,
-    &kReplaceTextUnit,       &kConvertChineseUnit, &kPadNumberUnit,      &kChangeExtensionUnit,
-    &kChineseNumeralsUnit,   &kAddAtMarkerUnit,    &kAddAtFrontUnit,     &kAddAtEndUnit,
-    &kAddAfterExtensionUnit, &kAddAfterNumberUnit, &kAddVideoNumberUnit, &kAddSequenceNumberUnit,
+#define OPERATION(unit) &unit,
+#include "ops/operation_list.h"
+#undef OPERATION
 };
 
 template <typename Wanted>
