@@ -69,9 +69,10 @@ void RunAlone(AppState& app, const std::function<void()>& work) {
       app.handlerRunning = false;
       // A close that no stop question took up (the run had no renames left to stop) is
       // carried out too: the user wanted the window closed and nothing runs any more.
-      const bool close = app.form.TakeStopRequest() == StopRequest::Close || app.closeAfterRun;
+      const bool close =
+          app.feedback().TakeStopRequest() == StopRequest::Close || app.closeAfterRun;
       app.closeAfterRun = false;
-      app.form.EndRun(close);
+      app.feedback().EndRun(close);
     }
   } done{app};
   work();

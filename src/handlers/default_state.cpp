@@ -9,7 +9,7 @@ constexpr int kHintGrey = 8421504;  // RGB 128, 128, 128
 }
 
 void ApplyDefaultState(AppState& app) {
-  FormControls& form = app.form;
+  FormControls& form = app.controls();
   form.SetChecked(Ctl::TopMostCheck, true);
   SetItemKind(app, ItemKind::Files);
   for (Ctl box : OperationControlsCheckedAtStart()) form.SetChecked(box, true);

@@ -24,7 +24,7 @@ void DeleteOccurrencesClicked(AppState& app) {
 }
 
 void PunctuationStyleChosen(AppState& app) {
-  FormControls& form = app.form;
+  FormControls& form = app.controls();
   const int chosen = form.Selection(Ctl::PunctuationStyleCombo);
   if (chosen < 0 || chosen > static_cast<int>(PunctuationStyle::Bilibili)) return;
   const auto style = static_cast<PunctuationStyle>(chosen);

@@ -5,7 +5,7 @@
 #include "pipeline/rename_pipeline.h"
 
 void RunOperation(AppState& app, const OperationUnit& unit) {
-  RunRenamePipeline(app, unit.build(ControlInputs(app.form), app));
+  RunRenamePipeline(app, unit.build(ControlInputs(app.controls()), app));
 }
 
 bool HasOperationClick(Ctl control) {
@@ -16,7 +16,7 @@ bool HasOperationClick(Ctl control) {
 bool OperationControlClicked(AppState& app, Ctl control) {
   const FoundControl found = FindOperationControl(control);
   if (!found.control) return false;
-  FormControls& controls = app.form;
+  FormControls& controls = app.controls();
   const PanelControl& entry = *found.control;
   switch (entry.click) {
     case ClickRole::None:

@@ -5,16 +5,16 @@
 #include "platform/form.h"
 
 void TopMostClicked(AppState& app) {
-  app.form.SetTopMost(app.form.Checked(Ctl::TopMostCheck));
+  app.controls().SetTopMost(app.controls().Checked(Ctl::TopMostCheck));
 }
 
 void ClearInputsClicked(AppState& app) {
-  FormControls& controls = app.form;
+  FormControls& controls = app.controls();
   for (Ctl box : OperationInputsToClear()) controls.SetText(box, "");
   for (Ctl box : {Ctl::TestItemFolderEdit, Ctl::TestItemExtensionEdit}) controls.SetText(box, "");
   SetTargetFolder(app, "");
 }
 
 void ThanksClicked(AppState& app) {
-  app.form.ShowThanksWindow();
+  app.dialogs().ShowThanksWindow();
 }
