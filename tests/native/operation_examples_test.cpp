@@ -11,7 +11,9 @@
 
 #include "handlers/commands.h"
 #include "handlers/default_state.h"
+#include "ops/delete/delete_occurrences.h"
 #include "ops/operation_units.h"
+#include "ops/replace/change_extension.h"
 #include "ops/window_layout.h"
 #include "pipeline_fixture.h"
 
@@ -139,6 +141,45 @@ TEST(OperationDeclarations, EveryOperationHasOneButtonAndAnExample) {
     EXPECT_EQ(buttons, 1) << unit->name;
     EXPECT_FALSE(unit->examples.empty()) << unit->name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+RenameItem LoneFile(const std::string& stem, const std::string& extension) {
+  return {stem + extension, stem, extension, 1, 1, false};
+}
+
+// The rules never call the window: what the window must show or take is part of the record,
+// and the flow carries it out (the flow's order and counts are tested with the operations).
+TEST(RuleResults, DeletingWithACountOfZeroAsksTheFlowForABoxPerFileOnly) {
+  const RenameOperation op = DeleteOccurrencesOperation({"_", 0, false}, true);
+  EXPECT_EQ(op.rule(LoneFile("a_b", ".txt")), "");
+  ASSERT_TRUE(op.itemNotice);
+  const std::optional<Message> box = op.itemNotice(LoneFile("a_b", ".txt"));
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->text, "输入的不是纯数字");
+  RenameItem folder = LoneFile("a_b", "");
+  folder.folder = true;
+  EXPECT_FALSE(op.itemNotice(folder));
+  EXPECT_FALSE(DeleteOccurrencesOperation({"_", 1, false}, true).itemNotice);
+}
+
+TEST(RuleResults, ChangingTheExtensionHandsTheDottedTextToTheFlow) {
+  FakeForm form;
+  FakeFileSystem fs;
+  AppState app{form, fs};
+  form.SetText(Ctl::NewExtensionCombo, "md");
+  const RenameOperation typed = kChangeExtensionUnit.build(ControlInputs(form), app);
+  ASSERT_TRUE(typed.firstRuleUpdate);
+  EXPECT_EQ(typed.firstRuleUpdate->box, Ctl::NewExtensionCombo);
+  EXPECT_EQ(typed.firstRuleUpdate->text, ".md");
+  EXPECT_EQ(typed.rule(LoneFile("a", ".txt")), "a.md");
+  EXPECT_EQ(form.Text(Ctl::NewExtensionCombo), "md") << "building the record changes nothing";
+
+  form.SetText(Ctl::NewExtensionCombo, ".md");
+  EXPECT_FALSE(kChangeExtensionUnit.build(ControlInputs(form), app).firstRuleUpdate);
 }
 
 }  // namespace
