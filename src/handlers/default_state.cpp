@@ -1,5 +1,6 @@
 #include "handlers/default_state.h"
 
+#include "ops/operation_units.h"
 #include "pipeline/window_state.h"
 #include "platform/form.h"
 
@@ -8,17 +9,11 @@ constexpr int kHintGrey = 8421504;  // RGB 128, 128, 128
 }
 
 void ApplyDefaultState(AppState& app) {
-  Form& form = app.form;
-  for (Ctl box : {Ctl::TopMostCheck, Ctl::DeleteBetweenInclusiveCheck}) form.SetChecked(box, true);
+  FormControls& form = app.controls();
+  form.SetChecked(Ctl::TopMostCheck, true);
   SetItemKind(app, ItemKind::Files);
-  for (Ctl radio :
-       {Ctl::DeleteRightLastRadio, Ctl::ReplaceAfterNumberRadio, Ctl::ReplaceFromLeftRadio,
-        Ctl::AddAtMarkerFirstRadio, Ctl::AddBeforeMarkerRadio, Ctl::DeleteLeftFirstRadio,
-        Ctl::DeleteOccurrencesFromLeftRadio}) {
-    form.SetChecked(radio, true);
-  }
+  for (Ctl box : OperationControlsCheckedAtStart()) form.SetChecked(box, true);
   form.SetTextColour(Ctl::TestItemFolderEdit, kHintGrey);
   form.SetTextColour(Ctl::TestItemExtensionEdit, kHintGrey);
   form.SetSelection(Ctl::SkipExtensionCombo, -1);
-  form.SetChecked(Ctl::ToSimplifiedRadio, true);
 }

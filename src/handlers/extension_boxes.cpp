@@ -12,13 +12,13 @@ const std::string kSkipNone = "不跳";
 const std::string kNoFirstEntry;
 
 // A box's list opens: an empty box gets its whole list; a typed text keeps the list it has.
-void DropDown(Form& form, Ctl box, const std::string& first) {
+void DropDown(FormControls& form, Ctl box, const std::string& first) {
   if (form.Text(box).empty()) form.SetItems(box, FullExtensionList(first));
 }
 
 // The user typed: the list is rebuilt around the text, which stays as typed with the caret
 // at its end and no entry chosen.
-void TextChanged(Form& form, Ctl box, const std::string& first) {
+void TextChanged(FormControls& form, Ctl box, const std::string& first) {
   const std::string typed = form.TypedText(box);
   form.SetItems(box, ExtensionListFor(typed, first));
   form.SetText(box, typed);
@@ -26,35 +26,35 @@ void TextChanged(Form& form, Ctl box, const std::string& first) {
 }
 
 void FilterChosen(AppState& app) {
-  app.form.ClearRows();
+  app.nameList().ClearRows();
   if (app.kind == ItemKind::Files) FillNameList(app);
 }
 
 }  // namespace
 
 void IncludeExtensionDropDown(AppState& app) {
-  DropDown(app.form, Ctl::IncludeExtensionCombo, kAll);
+  DropDown(app.controls(), Ctl::IncludeExtensionCombo, kAll);
 }
 void IncludeExtensionTextChanged(AppState& app) {
-  TextChanged(app.form, Ctl::IncludeExtensionCombo, kAll);
+  TextChanged(app.controls(), Ctl::IncludeExtensionCombo, kAll);
 }
 void IncludeExtensionChosen(AppState& app) {
   FilterChosen(app);
 }
 
 void SkipExtensionDropDown(AppState& app) {
-  DropDown(app.form, Ctl::SkipExtensionCombo, kSkipNone);
+  DropDown(app.controls(), Ctl::SkipExtensionCombo, kSkipNone);
 }
 void SkipExtensionTextChanged(AppState& app) {
-  TextChanged(app.form, Ctl::SkipExtensionCombo, kSkipNone);
+  TextChanged(app.controls(), Ctl::SkipExtensionCombo, kSkipNone);
 }
 void SkipExtensionChosen(AppState& app) {
   FilterChosen(app);
 }
 
 void NewExtensionDropDown(AppState& app) {
-  DropDown(app.form, Ctl::NewExtensionCombo, kNoFirstEntry);
+  DropDown(app.controls(), Ctl::NewExtensionCombo, kNoFirstEntry);
 }
 void NewExtensionTextChanged(AppState& app) {
-  TextChanged(app.form, Ctl::NewExtensionCombo, kNoFirstEntry);
+  TextChanged(app.controls(), Ctl::NewExtensionCombo, kNoFirstEntry);
 }

@@ -3,11 +3,11 @@
 #include "platform/form.h"
 
 void NameListClicked(AppState& app) {
-  const int row = app.form.SelectedRow();
+  const int row = app.nameList().SelectedRow();
   if (row < 0) return;
-  app.form.SetClipboardText(app.form.Cell(row, 0));
+  app.dialogs().SetClipboardText(app.nameList().Cell(row, 0));
 }
 
 void ClearNameListClicked(AppState& app) {
-  app.form.ClearRows();
+  app.nameList().ClearRows();
 }

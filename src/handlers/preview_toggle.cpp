@@ -1,9 +1,9 @@
 #include "handlers/preview_toggle.h"
 
+#include "ops/window_layout.h"
 #include "pipeline/name_list.h"
 #include "pipeline/window_state.h"
 #include "platform/form.h"
-#include "platform/main_window_layout.h"
 
 namespace {
 
@@ -12,13 +12,13 @@ Rect NarrowPlace(Ctl control) {
   return FindSpec(control)->place;
 }
 
-void SetWidth(Form& form, Ctl control, int width) {
+void SetWidth(FormControls& form, Ctl control, int width) {
   Rect place = form.Place(control);
   place.width = width;
   form.Move(control, place);
 }
 
-void MoveTo(Form& form, Ctl control, int x, int y) {
+void MoveTo(FormControls& form, Ctl control, int x, int y) {
   Rect place = form.Place(control);
   place.x = x;
   place.y = y;

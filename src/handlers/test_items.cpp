@@ -12,7 +12,7 @@ namespace {
 const std::string kFolderHint = "将在这里创建";
 const std::string kExtensionHint = "扩展名";
 
-void DropHint(Form& form, Ctl box, const std::string& hint) {
+void DropHint(FormControls& form, Ctl box, const std::string& hint) {
   if (form.Text(box) == hint) form.SetText(box, "");
   form.SetTextColour(box, -1);
 }
@@ -44,8 +44,8 @@ void CreateTestItemsClicked(AppState& app) {
 }
 
 void TestItemFolderFocused(AppState& app) {
-  DropHint(app.form, Ctl::TestItemFolderEdit, kFolderHint);
+  DropHint(app.controls(), Ctl::TestItemFolderEdit, kFolderHint);
 }
 void TestItemExtensionFocused(AppState& app) {
-  DropHint(app.form, Ctl::TestItemExtensionEdit, kExtensionHint);
+  DropHint(app.controls(), Ctl::TestItemExtensionEdit, kExtensionHint);
 }

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/form.h"
+
 class FileSystem;
-class Form;
 
 // One rename of a run: undo renames `newName` back to `oldName`.
 struct UndoEntry {
@@ -62,6 +63,12 @@ struct AppState {
   // The user closed the window during the running handler and confirmed the stop: the window
   // closes once the handler has ended (see RunAlone).
   bool closeAfterRun = false;
+
+  // The window by role: a handler asks for the roles it uses.
+  FormControls& controls() const { return form; }
+  FormNameList& nameList() const { return form; }
+  FormDialogs& dialogs() const { return form; }
+  FormRunFeedback& feedback() const { return form; }
 };
 
 using Handler = void (*)(AppState& app);

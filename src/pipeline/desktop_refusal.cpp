@@ -7,7 +7,7 @@
 
 bool RefuseDesktopFolder(AppState& app) {
   if (!MentionsDesktop(app.folder)) return false;
-  app.form.Show(messages::DesktopRefusal());
+  app.dialogs().Show(messages::DesktopRefusal());
   SetTargetFolder(app, "");
   return true;
 }

@@ -202,12 +202,20 @@ void RunRenamePipeline(AppState& app, const RenameOperation& op) {
   std::vector<UndoEntry> plan;
   std::vector<int> planIndexes;          // the listing position of each planned rename
   std::optional<ListRedrawPause> pause;  // from the first proposal shown on
+  bool updated = false;                  // the operation's first-rule update is done
   for (const RenameItem& item : items) {
     const bool first = item.index == 1;
     if (first && !Ask(confirmation.beforeFirstItem, run)) return;
     form.PumpMessages();  // the window answers while the names are computed
     if (files && skip.Skips(item.name)) continue;
     const int itemRow = row++;
+    if (op.firstRuleUpdate && !updated) {
+      updated = true;
+      form.SetText(op.firstRuleUpdate->box, op.firstRuleUpdate->text);
+    }
+    if (op.itemNotice) {
+      if (const std::optional<Message> notice = op.itemNotice(item)) form.Show(*notice);
+    }
     const std::string newName = op.rule(item);
     if (newName.empty()) continue;
     if (first && !Ask(confirmation.beforeFirstRename, run)) return;

@@ -88,6 +88,12 @@ ConfirmationPolicy CountedFirst(std::function<bool(const RenameItem&)> counts,
 ConfirmationPolicy DirectOnly(Message question);
 }  // namespace confirm
 
+// A text the flow writes into a box of the window.
+struct InputUpdate {
+  Ctl box;
+  std::string text;
+};
+
 struct RenameOperation {
   std::vector<Check> checks = UsualChecks();
   ConfirmationPolicy confirmation = confirm::AtFirstItem();
@@ -97,6 +103,11 @@ struct RenameOperation {
   RenameRule rule;
   // The box after a completed direct run, from the number of renames done; none when empty.
   std::function<std::optional<Message>(int renamed, bool folders)> report;
+  // A box the flow shows for an item just before its rule runs; none when empty.
+  std::function<std::optional<Message>(const RenameItem&)> itemNotice;
+  // Written into the window when the first item reaches the rule, so that the user sees the
+  // input as the rule uses it.
+  std::optional<InputUpdate> firstRuleUpdate;
 };
 
 void RunRenamePipeline(AppState& app, const RenameOperation& operation);

@@ -1,6 +1,6 @@
-// The window as the rename logic sees it: controls by their layout names, the name list,
-// message boxes, the clipboard and the message pump. The Win32 adapter drives the real
-// window; tests use an in-memory fake.
+// The window as the rename logic sees it, by role: controls by their layout names, the name
+// list, dialogs (message boxes, the clipboard) and run feedback (the message pump, progress). The
+// Win32 adapter drives the real window; tests use an in-memory fake.
 #pragma once
 
 #include <optional>
@@ -154,9 +154,13 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
-class Form {
+// The port by role. `Form` is the one window object that plays all four; a handler or flow
+// function that needs only one role takes only that one.
+
+// The controls: texts, check states, lists of combo boxes, places and visibility.
+class FormControls {
  public:
-  virtual ~Form() = default;
+  virtual ~FormControls() = default;
 
   // Caption of a button, label or check box; edit text of an edit or combo box.
   virtual std::string Text(Ctl control) const = 0;
@@ -187,8 +191,13 @@ class Form {
   virtual void SetVisible(Ctl control, bool visible) = 0;
   virtual bool TopMost() const = 0;
   virtual void SetTopMost(bool on) = 0;
+};
 
-  // The name list (report list view `NameList`).
+// The name list (report list view `NameList`).
+class FormNameList {
+ public:
+  virtual ~FormNameList() = default;
+
   virtual int RowCount() const = 0;
   virtual void AddRow(const std::string& column0) = 0;
   virtual void ClearRows() = 0;
@@ -210,6 +219,12 @@ class Form {
   // Stops redrawing the name list while many rows change (off), and redraws it once when
   // every pause has ended (on). Pauses nest. Windows without a costly redraw ignore it.
   virtual void SetListRedraw(bool /*on*/) {}
+};
+
+// Message boxes, the folder dialog, the clipboard and the thanks window.
+class FormDialogs {
+ public:
+  virtual ~FormDialogs() = default;
 
   // Choosing and ordering the name list's rows (preview mode). Off when the window starts, and
   // then the list looks and acts as it always has. On: each row has a check box, several rows
@@ -237,6 +252,13 @@ class Form {
   virtual void SetClipboardText(const std::string& text) = 0;
   // Opens the "感谢有你" window, owned by the main window and not modal.
   virtual void ShowThanksWindow() = 0;
+};
+
+// What the window shows of a running handler, and what the user asks of it meanwhile.
+class FormRunFeedback {
+ public:
+  virtual ~FormRunFeedback() = default;
+
   // Lets the window handle what is pending while a handler runs: repaint, moves, events
   // (which the command table then ignores); the user's clicks and keys on the window are
   // dropped.
@@ -253,15 +275,20 @@ class Form {
   virtual void EndRun(bool /*close*/) {}
 };
 
+class Form : public FormControls,
+             public FormNameList,
+             public FormDialogs,
+             public FormRunFeedback {};
+
 // Keeps the name list from redrawing for as long as it lives: filling or changing thousands of
 // rows one redraw each is slow (under Wine, tens of milliseconds a row).
 class ListRedrawPause {
  public:
-  explicit ListRedrawPause(Form& form) : form_(form) { form_.SetListRedraw(false); }
-  ~ListRedrawPause() { form_.SetListRedraw(true); }
+  explicit ListRedrawPause(FormNameList& list) : list_(list) { list_.SetListRedraw(false); }
+  ~ListRedrawPause() { list_.SetListRedraw(true); }
   ListRedrawPause(const ListRedrawPause&) = delete;
   ListRedrawPause& operator=(const ListRedrawPause&) = delete;
 
  private:
-  Form& form_;
+  FormNameList& list_;
 };

@@ -5,7 +5,7 @@ namespace {
 using K = ControlKind;
 
 // clang-format off
-constexpr ControlSpec kLayout[] = {
+constexpr ControlSpec kFixedRows[] = {
     {Ctl::TopMostCheck, "选择框5", K::CheckBox, "窗口置顶", {9, 11, 80, 15}, 13, false, Ctl::MainWindow, -1, false},
     {Ctl::FilesCheck, "选择框1", K::CheckBox, "文件", {97, 11, 54, 15}, 13, false, Ctl::MainWindow, -1, false},
     {Ctl::FoldersCheck, "选择框2", K::CheckBox, "文件夹", {159, 11, 62, 15}, 13, false, Ctl::MainWindow, -1, false},
@@ -28,110 +28,11 @@ constexpr ControlSpec kLayout[] = {
     {Ctl::ClearInputsButton, "按钮13", K::Button, "清空所有输入框", {8, 590, 328, 28}, 16, false, Ctl::MainWindow, -1, false},
     {Ctl::ClearNameListButton, "按钮9", K::Button, "清空列表框", {360, 590, 176, 28}, 16, false, Ctl::MainWindow, -1, false},
     {Ctl::SaveNamesButton, "按钮16", K::Button, "保存原文件名到txt", {568, 590, 184, 28}, 16, false, Ctl::MainWindow, -1, false},
-    {Ctl::DeleteBetweenGroup, "分组框6", K::GroupBox, "删除中间的内容", {10, 35, 278, 154}, 0, false, Ctl::PageTabs, 0, false},
-    {Ctl::PunctuationStyleLabel, "标签5", K::Label, "半角全角", {14, 21, 56, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false},
-    {Ctl::PunctuationStyleCombo, "组合框1", K::ComboList, "英文符号|中文符号|B站括号", {68, 21, 72, 27}, 11, false, Ctl::DeleteBetweenGroup, 0, false},
-    {Ctl::DeleteBetweenInclusiveCheck, "选择框6", K::CheckBox, "包括它", {152, 23, 72, 18}, 15, false, Ctl::DeleteBetweenGroup, 0, false},
-    {Ctl::DeleteBetweenFromFirstCheck, "选择框_1头", K::CheckBox, "首次出现", {51, 53, 72, 15}, 11, false, Ctl::DeleteBetweenGroup, 0, false},
-    {Ctl::DeleteBetweenFromLastCheck, "选择框_1尾", K::CheckBox, "最后出现", {51, 69, 72, 15}, 11, false, Ctl::DeleteBetweenGroup, 0, false},
-    {Ctl::DeleteBetweenToFirstCheck, "选择框_2头", K::CheckBox, "首次出现", {155, 53, 72, 13}, 11, false, Ctl::DeleteBetweenGroup, 0, false},
-    {Ctl::DeleteBetweenToLastCheck, "选择框_2尾", K::CheckBox, "最后出现", {155, 69, 72, 13}, 11, false, Ctl::DeleteBetweenGroup, 0, false},
-    {Ctl::DeleteBetweenFromLabel, "标签3", K::Label, "从", {8, 93, 16, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false},
-    {Ctl::DeleteBetweenFromEdit, "编辑框2", K::Edit, "", {23, 93, 77, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false},
-    {Ctl::DeleteBetweenToLabel, "标签4", K::Label, "到", {104, 93, 22, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false},
-    {Ctl::DeleteBetweenToEdit, "编辑框3", K::Edit, "", {122, 93, 77, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false},
-    {Ctl::DeleteBetweenButton, "按钮3", K::Button, "一键删除", {205, 93, 60, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false},
-    {Ctl::DeleteBetweenHintLabel, "标签13", K::Label, "主要删除B站下载的视频末尾Av号", {34, 131, 180, 18}, 12, false, Ctl::DeleteBetweenGroup, 0, false},
-    {Ctl::DeleteLeftGroup, "分组框1", K::GroupBox, "删除左边全部", {8, 195, 280, 104}, 0, false, Ctl::PageTabs, 0, false},
-    {Ctl::DeleteLeftInclusiveCheck, "选择框3", K::CheckBox, "包括它", {56, 28, 72, 18}, 15, false, Ctl::DeleteLeftGroup, 0, false},
-    {Ctl::DeleteLeftOccurrenceGroup, "分组框15", K::GroupBox, "", {155, 13, 96, 54}, 12, false, Ctl::DeleteLeftGroup, 0, false},
-    {Ctl::DeleteLeftFirstRadio, "单选框11", K::Radio, "首次出现", {7, 12, 75, 17}, 11, false, Ctl::DeleteLeftOccurrenceGroup, 0, false},
-    {Ctl::DeleteLeftLastRadio, "单选框12", K::Radio, "最后出现", {7, 32, 75, 17}, 11, false, Ctl::DeleteLeftOccurrenceGroup, 0, false},
-    {Ctl::DeleteLeftLabel, "标签14", K::Label, "删掉", {6, 69, 33, 28}, 13, false, Ctl::DeleteLeftGroup, 0, false},
-    {Ctl::DeleteLeftMarkerEdit, "编辑框8", K::Edit, "", {48, 69, 96, 28}, 13, false, Ctl::DeleteLeftGroup, 0, false},
-    {Ctl::DeleteLeftButton, "按钮7", K::Button, "前面的东西", {153, 69, 88, 28}, 13, false, Ctl::DeleteLeftGroup, 0, false},
-    {Ctl::DeleteRightGroup, "分组框2", K::GroupBox, "删除右边全部", {8, 303, 280, 104}, 0, false, Ctl::PageTabs, 0, false},
-    {Ctl::DeleteRightInclusiveCheck, "选择框4", K::CheckBox, "包括它", {56, 28, 72, 18}, 15, false, Ctl::DeleteRightGroup, 0, false},
-    {Ctl::DeleteRightOccurrenceGroup, "分组框3", K::GroupBox, "", {155, 14, 96, 54}, 0, false, Ctl::DeleteRightGroup, 0, false},
-    {Ctl::DeleteRightFirstRadio, "单选框1", K::Radio, "首次出现", {9, 11, 75, 17}, 11, false, Ctl::DeleteRightOccurrenceGroup, 0, false},
-    {Ctl::DeleteRightLastRadio, "单选框2", K::Radio, "最后出现", {9, 33, 75, 17}, 11, false, Ctl::DeleteRightOccurrenceGroup, 0, false},
-    {Ctl::DeleteRightLabel, "标签15", K::Label, "删掉", {6, 73, 34, 20}, 13, false, Ctl::DeleteRightGroup, 0, false},
-    {Ctl::DeleteRightMarkerEdit, "编辑框9", K::Edit, "", {48, 70, 96, 28}, 15, false, Ctl::DeleteRightGroup, 0, false},
-    {Ctl::DeleteRightButton, "按钮_去掉后面的", K::Button, "后面的东西", {153, 71, 88, 28}, 13, false, Ctl::DeleteRightGroup, 0, false},
-    {Ctl::DeleteOccurrencesGroup, "分组框5", K::GroupBox, "空着默认是删除1次，也可填具体删除次数", {8, 415, 280, 86}, 0, false, Ctl::PageTabs, 0, false},
-    {Ctl::DeleteOccurrencesFromLeftRadio, "单选框13", K::Radio, "从左到右", {30, 25, 79, 17}, 11, false, Ctl::DeleteOccurrencesGroup, 0, false},
-    {Ctl::DeleteOccurrencesFromRightRadio, "单选框14", K::Radio, "从右到左", {120, 25, 79, 17}, 11, false, Ctl::DeleteOccurrencesGroup, 0, false},
-    {Ctl::DeleteOccurrencesTextEdit, "编辑框1", K::Edit, "", {8, 49, 112, 28}, 13, false, Ctl::DeleteOccurrencesGroup, 0, false},
-    {Ctl::DeleteOccurrencesButton, "按钮2", K::Button, "删掉", {126, 49, 48, 28}, 13, false, Ctl::DeleteOccurrencesGroup, 0, false},
-    {Ctl::DeleteOccurrencesCountEdit, "编辑框10", K::Edit, "", {180, 49, 63, 28}, 13, false, Ctl::DeleteOccurrencesGroup, 0, false},
-    {Ctl::DeleteOccurrencesTimesLabel, "标签8", K::Label, "次", {248, 48, 18, 28}, 13, false, Ctl::DeleteOccurrencesGroup, 0, false},
-    {Ctl::ReplaceGroup, "分组框7", K::GroupBox, "替换", {11, 32, 309, 130}, 0, false, Ctl::PageTabs, 1, false},
-    {Ctl::ReplaceScopeGroup, "分组框13", K::GroupBox, "", {5, 17, 141, 53}, 12, false, Ctl::ReplaceGroup, 1, false},
-    {Ctl::ReplaceAfterNumberRadio, "单选框7", K::Radio, "只改数字后符号", {5, 12, 112, 17}, 11, false, Ctl::ReplaceScopeGroup, 1, false},
-    {Ctl::ReplaceAnywhereRadio, "单选框8", K::Radio, "不限制", {5, 31, 70, 17}, 11, false, Ctl::ReplaceScopeGroup, 1, false},
-    {Ctl::ReplaceDirectionGroup, "分组框14", K::GroupBox, "", {157, 17, 104, 53}, 12, false, Ctl::ReplaceGroup, 1, false},
-    {Ctl::ReplaceFromLeftRadio, "单选框9", K::Radio, "从最左边开始", {5, 13, 88, 17}, 11, false, Ctl::ReplaceDirectionGroup, 1, false},
-    {Ctl::ReplaceFromRightRadio, "单选框10", K::Radio, "从最右边开始", {5, 32, 88, 17}, 11, false, Ctl::ReplaceDirectionGroup, 1, false},
-    {Ctl::ReplaceSoughtEdit, "编辑框4", K::Edit, "", {5, 78, 70, 30}, 13, false, Ctl::ReplaceGroup, 1, false},
-    {Ctl::ReplaceWithLabel, "标签9", K::Label, "换成", {73, 78, 35, 30}, 13, false, Ctl::ReplaceGroup, 1, false},
-    {Ctl::ReplaceReplacementEdit, "编辑框5", K::Edit, "", {107, 78, 70, 30}, 13, false, Ctl::ReplaceGroup, 1, false},
-    {Ctl::ReplaceCountEdit, "编辑框16", K::Edit, "", {185, 78, 47, 30}, 13, false, Ctl::ReplaceGroup, 1, false},
-    {Ctl::ReplaceButton, "按钮4", K::Button, "全部替换", {238, 78, 64, 30}, 13, false, Ctl::ReplaceGroup, 1, false},
-    {Ctl::ReplaceSoughtLabel, "透明标签5", K::TransparentLabel, "被替换的", {13, 107, 53, 17}, 13, false, Ctl::ReplaceGroup, 1, false},
-    {Ctl::ReplaceReplacementLabel, "透明标签6", K::TransparentLabel, "替换后的", {113, 107, 53, 17}, 13, false, Ctl::ReplaceGroup, 1, false},
-    {Ctl::ReplaceCountLabel, "透明标签7", K::TransparentLabel, "替换次数", {182, 107, 53, 17}, 13, false, Ctl::ReplaceGroup, 1, false},
-    {Ctl::ChineseConversionGroup, "分组框16", K::GroupBox, "繁简体之间的转换", {11, 169, 248, 64}, 0, false, Ctl::PageTabs, 1, false},
-    {Ctl::ToSimplifiedRadio, "单选框15", K::Radio, "繁转简", {32, 16, 64, 20}, 12, false, Ctl::ChineseConversionGroup, 1, false},
-    {Ctl::ToTraditionalRadio, "单选框16", K::Radio, "简转繁", {32, 39, 56, 20}, 12, false, Ctl::ChineseConversionGroup, 1, false},
-    {Ctl::ConvertChineseButton, "按钮5", K::Button, "繁转简", {113, 21, 88, 30}, 13, false, Ctl::ChineseConversionGroup, 1, false},
-    {Ctl::PadNumberGroup, "分组框9", K::GroupBox, "强迫症功能", {11, 242, 248, 93}, 0, false, Ctl::PageTabs, 1, false},
-    {Ctl::PadNumberHintLabel, "标签19", K::Label, "仅用于编号在前面5个字符之内，\r\n仅用于修改编号\r\n", {10, 16, 192, 40}, 13, false, Ctl::PadNumberGroup, 1, false},
-    {Ctl::PadNumberRangeLabel, "标签17", K::Label, "仅限于编号0-9", {6, 61, 98, 16}, 13, false, Ctl::PadNumberGroup, 1, false},
-    {Ctl::PadNumberButton, "按钮11", K::Button, "1改01", {109, 59, 72, 27}, 13, false, Ctl::PadNumberGroup, 1, false},
-    {Ctl::ChangeExtensionGroup, "分组框4", K::GroupBox, "批量修改扩展名", {11, 343, 248, 64}, 0, false, Ctl::PageTabs, 1, false},
-    {Ctl::NewExtensionLabel, "透明标签2", K::TransparentLabel, "修改成", {21, 24, 56, 25}, 15, false, Ctl::ChangeExtensionGroup, 1, false},
-    {Ctl::NewExtensionCombo, "组合框3", K::ComboEdit, "", {80, 24, 69, 27}, 13, false, Ctl::ChangeExtensionGroup, 1, false},
-    {Ctl::ChangeExtensionButton, "按钮6", K::Button, "全部修改", {160, 23, 64, 27}, 13, false, Ctl::ChangeExtensionGroup, 1, false},
-    {Ctl::ChineseNumeralsGroup, "分组框10", K::GroupBox, "", {11, 414, 112, 64}, 0, false, Ctl::PageTabs, 1, false},
-    {Ctl::ChineseNumeralsButton, "按钮15", K::Button, "第一课改第1课", {8, 16, 96, 32}, 12, false, Ctl::ChineseNumeralsGroup, 1, false},
-    {Ctl::AddAtMarkerGroup, "分组框21", K::GroupBox, "前面加、后面加", {11, 37, 256, 120}, 0, false, Ctl::PageTabs, 2, false},
-    {Ctl::AddAtMarkerOccurrenceGroup, "分组框12", K::GroupBox, "", {12, 21, 100, 58}, 12, false, Ctl::AddAtMarkerGroup, 2, false},
-    {Ctl::AddAtMarkerFirstRadio, "单选框5", K::Radio, "首次出现", {7, 14, 80, 17}, 11, false, Ctl::AddAtMarkerOccurrenceGroup, 2, false},
-    {Ctl::AddAtMarkerLastRadio, "单选框6", K::Radio, "最后出现", {7, 37, 80, 17}, 11, false, Ctl::AddAtMarkerOccurrenceGroup, 2, false},
-    {Ctl::AddAtMarkerSideGroup, "分组框11", K::GroupBox, "", {132, 21, 100, 58}, 12, false, Ctl::AddAtMarkerGroup, 2, false},
-    {Ctl::AddBeforeMarkerRadio, "单选框3", K::Radio, "在前面加", {8, 12, 72, 20}, 11, false, Ctl::AddAtMarkerSideGroup, 2, false},
-    {Ctl::AddAfterMarkerRadio, "单选框4", K::Radio, "在后面加", {8, 35, 70, 20}, 11, false, Ctl::AddAtMarkerSideGroup, 2, false},
-    {Ctl::AddAtMarkerLabel, "标签16", K::Label, "在", {1, 91, 24, 22}, 13, false, Ctl::AddAtMarkerGroup, 2, false},
-    {Ctl::AddAtMarkerMarkerEdit, "编辑框11", K::Edit, "", {25, 90, 69, 25}, 13, false, Ctl::AddAtMarkerGroup, 2, false},
-    {Ctl::AddAtMarkerButton, "按钮10", K::Button, "前面加", {99, 90, 65, 25}, 13, false, Ctl::AddAtMarkerGroup, 2, false},
-    {Ctl::AddAtMarkerTextEdit, "编辑框12", K::Edit, "", {172, 90, 72, 25}, 13, false, Ctl::AddAtMarkerGroup, 2, false},
-    {Ctl::AddAtEndsGroup, "分组框8", K::GroupBox, "不影响扩展名", {11, 165, 256, 96}, 0, false, Ctl::PageTabs, 2, false},
-    {Ctl::AddAtFrontEdit, "编辑框6", K::Edit, "", {34, 22, 110, 30}, 13, false, Ctl::AddAtEndsGroup, 2, false},
-    {Ctl::AddAtFrontButton, "按钮_加前缀", K::Button, "最前面加", {151, 22, 67, 30}, 13, false, Ctl::AddAtEndsGroup, 2, false},
-    {Ctl::AddAtEndButton, "按钮_加后缀", K::Button, "最尾部加", {34, 59, 67, 30}, 13, false, Ctl::AddAtEndsGroup, 2, false},
-    {Ctl::AddAtEndEdit, "编辑框7", K::Edit, "", {108, 59, 110, 30}, 13, false, Ctl::AddAtEndsGroup, 2, false},
-    {Ctl::AddAfterExtensionGroup, "分组框20", K::GroupBox, "在扩展名后面加", {11, 269, 256, 56}, 0, false, Ctl::PageTabs, 2, false},
-    {Ctl::AddAfterExtensionEdit, "编辑框18", K::Edit, "", {13, 18, 104, 30}, 13, false, Ctl::AddAfterExtensionGroup, 2, false},
-    {Ctl::AddAfterExtensionButton, "按钮_加后缀2", K::Button, "扩展名后面加", {132, 18, 97, 30}, 13, false, Ctl::AddAfterExtensionGroup, 2, false},
-    {Ctl::AddAfterNumberGroup, "分组框22", K::GroupBox, "", {11, 333, 256, 96}, 0, false, Ctl::PageTabs, 2, false},
-    {Ctl::AddAfterNumberHintLabel, "标签18", K::Label, "仅用于编号在前面5个字符之内，\r\n用于在数字编号后面补一些符号\r\n", {26, 14, 192, 37}, 13, false, Ctl::AddAfterNumberGroup, 2, false},
-    {Ctl::AddAfterNumberButton, "按钮12", K::Button, "编号后面加", {16, 58, 88, 27}, 13, false, Ctl::AddAfterNumberGroup, 2, false},
-    {Ctl::AddAfterNumberEdit, "编辑框13", K::Edit, "", {120, 58, 101, 27}, 13, false, Ctl::AddAfterNumberGroup, 2, false},
-    {Ctl::AddVideoNumberButton, "按钮_加后缀1", K::Button, "加模拟B站AV号", {11, 434, 256, 27}, 13, false, Ctl::PageTabs, 2, false},
-    {Ctl::AddSequenceNumberButton, "按钮_加后缀3", K::Button, "给文件加序号", {11, 467, 99, 27}, 13, false, Ctl::PageTabs, 2, false},
-    {Ctl::SequenceSeparatorCombo, "组合框5", K::ComboList, "不加|、|.|-|，|：", {115, 467, 60, 27}, 13, false, Ctl::PageTabs, 2, false},
 };
 // clang-format on
 
 }  // namespace
 
-std::span<const ControlSpec> MainWindowLayout() {
-  return kLayout;
-}
-
-const ControlSpec* FindSpec(Ctl name) {
-  for (const ControlSpec& entry : kLayout) {
-    if (entry.name == name) return &entry;
-  }
-  return nullptr;
+std::span<const ControlSpec> FixedControlRows() {
+  return kFixedRows;
 }

@@ -1,5 +1,6 @@
-// The main window's controls as one declarative table: name, kind, text, place, size, font
-// and parent. The window creates its controls from it; tests compare the real window with it.
+// The rows of the main window's layout table: name, kind, text, place, size, font and parent.
+// The controls of the operations are declared by the operations themselves (ops/); the whole
+// table, which the window creates its controls from, is in ops/window_layout.h.
 // Places, sizes and font heights are pixels at 96 DPI: the window scales them all, and the
 // window size, column width and preview places below, by the screen's DPI.
 #pragma once
@@ -41,9 +42,9 @@ inline constexpr int kMainWindowHeight = 663;
 inline constexpr const char* kMainWindowTitle = "Vorlan重命名*13.0";
 inline constexpr const char* kTabPages[] = {" 删 除 ", " 替 换 ", " 添 加 "};
 
-// Parents come before their children.
-std::span<const ControlSpec> MainWindowLayout();
-const ControlSpec* FindSpec(Ctl name);
+// The rows of the controls that belong to no operation: the top of the window, the tab
+// control, the name list and the buttons below it.
+std::span<const ControlSpec> FixedControlRows();
 
 // Every column of the name list is this wide.
 inline constexpr int kNameListColumnWidth = 380;

@@ -1,14 +1,14 @@
 // The main window's layout table: every control of the original layout appears exactly once,
 // under the name it has there, so a reader can go from either name to the other; the places of
 // preview mode fit the widened window.
-#include "platform/main_window_layout.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "ops/window_layout.h"
 
 TEST(MainWindowLayout, EveryLayoutNameAppearsExactlyOnce) {
   const std::vector<std::string> layoutNames = {

@@ -94,12 +94,12 @@ TEST(OperationRecords, ChecksConfirmationAndRuleOwningItsInputs) {
        kInputThenUsual, "I", true, true, File("head" + marker + "tail", ".txt"), "head.txt"},
       {"delete occurrences",
        [&] {
-         return DeleteOccurrencesOperation({std::string(marker), 1, false}, true, {});
+         return DeleteOccurrencesOperation({std::string(marker), 1, false}, true);
        },
        kInputAmidUsual, "A", true, true, File("a" + marker + "b", ".txt"), "ab.txt"},
       {"delete occurrences, a typed count of 0 and no box to show",
        [&] {
-         return DeleteOccurrencesOperation({std::string(marker), 0, false}, true, {});
+         return DeleteOccurrencesOperation({std::string(marker), 0, false}, true);
        },
        kInputAmidUsual, "A", true, true, File("a" + marker + "b", ".txt"), ""},
       {"replace text",

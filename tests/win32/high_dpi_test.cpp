@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/thanks_window_win32.h"
-#include "platform/main_window_layout.h"
+#include "ops/window_layout.h"
 #include "program_process.h"
 #include "window_fixture.h"
 

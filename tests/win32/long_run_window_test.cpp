@@ -6,9 +6,9 @@
 
 #include "window_fixture.h"
 // After the fixture, which brings windows.h.
+#include "ops/window_layout.h"
 #include "pipeline/journal.h"
 #include "pipeline/messages.h"
-#include "platform/main_window_layout.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The main window as created: title, size, border, every control of the layout in its place,
 // and the default state of the options.
-#include "platform/main_window_layout.h"
+#include "ops/window_layout.h"
 #include "window_fixture.h"
 
 TEST_F(WindowTest, WindowHasItsTitleSizeBorderAndStartsOnTop) {

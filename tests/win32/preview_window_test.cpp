@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "listing/extension_lists.h"
-#include "platform/main_window_layout.h"
+#include "ops/window_layout.h"
 #include "window_fixture.h"
 
 using Strings = std::vector<std::string>;

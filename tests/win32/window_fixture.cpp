@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "expected_boxes.h"
-#include "platform/main_window_layout.h"
+#include "ops/window_layout.h"
 #include "platform/win32/wide_text_win32.h"
 
 HDROP MakeDrop(const std::vector<std::wstring>& paths) {

@@ -9,3 +9,7 @@
 std::string AppendAfterExtension(const std::string& name, const std::string& tail);
 
 RenameOperation AddAfterExtensionOperation(const std::string& tail);
+
+// The operation as the window offers it (operation_unit.h).
+struct OperationUnit;
+extern const OperationUnit kAddAfterExtensionUnit;

@@ -12,3 +12,7 @@
 std::string AddAfterNumber(const std::string& name, const std::string& suffix);
 
 RenameOperation AddAfterNumberOperation(const std::string& suffix);
+
+// The operation as the window offers it (operation_unit.h).
+struct OperationUnit;
+extern const OperationUnit kAddAfterNumberUnit;

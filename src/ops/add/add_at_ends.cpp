@@ -1,5 +1,6 @@
 #include "ops/add/add_at_ends.h"
 
+#include "ops/operation_unit.h"
 #include "pipeline/messages.h"
 
 namespace {
@@ -32,3 +33,41 @@ RenameOperation AddAtEndOperation(const std::string& end) {
   };
   return op;
 }
+
+namespace {
+
+using K = ControlKind;
+
+// clang-format off
+constexpr PanelControl kFrontPanel[] = {
+    {.spec = {Ctl::AddAtEndsGroup, "分组框8", K::GroupBox, "不影响扩展名", {11, 165, 256, 96}, 0, false, Ctl::PageTabs, 2, false}},
+    {.spec = {Ctl::AddAtFrontEdit, "编辑框6", K::Edit, "", {34, 22, 110, 30}, 13, false, Ctl::AddAtEndsGroup, 2, false}, .clearedWithInputs = true},
+    {.spec = {Ctl::AddAtFrontButton, "按钮_加前缀", K::Button, "最前面加", {151, 22, 67, 30}, 13, false, Ctl::AddAtEndsGroup, 2, false}, .click = ClickRole::Run},
+};
+constexpr PanelControl kEndPanel[] = {
+    {.spec = {Ctl::AddAtEndButton, "按钮_加后缀", K::Button, "最尾部加", {34, 59, 67, 30}, 13, false, Ctl::AddAtEndsGroup, 2, false}, .click = ClickRole::Run},
+    {.spec = {Ctl::AddAtEndEdit, "编辑框7", K::Edit, "", {108, 59, 110, 30}, 13, false, Ctl::AddAtEndsGroup, 2, false}, .clearedWithInputs = true},
+};
+// clang-format on
+
+RenameOperation BuildFront(const PanelInputs& in, const AppState&) {
+  return AddAtFrontOperation(in.Text(Ctl::AddAtFrontEdit));
+}
+
+RenameOperation BuildEnd(const PanelInputs& in, const AppState&) {
+  return AddAtEndOperation(in.Text(Ctl::AddAtEndEdit));
+}
+
+constexpr Example kFrontExamples[] = {
+    {"报告.docx", {{{Ctl::AddAtFrontEdit, "旧_"}}}, "旧_报告.docx"},
+};
+
+constexpr Example kEndExamples[] = {
+    {"报告.docx", {{{Ctl::AddAtEndEdit, "-2024"}}}, "报告-2024.docx"},
+    {".gitignore", {{{Ctl::AddAtEndEdit, "-2024"}}}, ""},
+};
+
+}  // namespace
+
+const OperationUnit kAddAtFrontUnit = {"最前面加", kFrontPanel, BuildFront, kFrontExamples};
+const OperationUnit kAddAtEndUnit = {"最尾部加", kEndPanel, BuildEnd, kEndExamples};

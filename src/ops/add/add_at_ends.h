@@ -14,3 +14,8 @@ std::string AddAtEnd(const RenameItem& item, const std::string& end);
 
 RenameOperation AddAtFrontOperation(const std::string& front);
 RenameOperation AddAtEndOperation(const std::string& end);
+
+// The operation as the window offers it (operation_unit.h).
+struct OperationUnit;
+extern const OperationUnit kAddAtFrontUnit;
+extern const OperationUnit kAddAtEndUnit;

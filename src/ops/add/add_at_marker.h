@@ -19,3 +19,7 @@ std::string AddAtMarker(std::string_view part, const MarkerInsertion& insertion)
 
 // The record of "前面加" / "后面加"; files are confirmed when the first listed one is renamed.
 RenameOperation AddAtMarkerOperation(const MarkerInsertion& insertion);
+
+// The operation as the window offers it (operation_unit.h).
+struct OperationUnit;
+extern const OperationUnit kAddAtMarkerUnit;

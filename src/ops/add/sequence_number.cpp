@@ -1,5 +1,6 @@
 #include "ops/add/sequence_number.h"
 
+#include "ops/operation_unit.h"
 #include "pipeline/messages.h"
 #include "pipeline/rename_pipeline.h"
 
@@ -26,3 +27,28 @@ RenameOperation AddSequenceNumberOperation(const std::string& separator) {
   };
   return op;
 }
+
+namespace {
+
+using K = ControlKind;
+
+// clang-format off
+constexpr PanelControl kPanel[] = {
+    {.spec = {Ctl::AddSequenceNumberButton, "按钮_加后缀3", K::Button, "给文件加序号", {11, 467, 99, 27}, 13, false, Ctl::PageTabs, 2, false}, .click = ClickRole::Run},
+    {.spec = {Ctl::SequenceSeparatorCombo, "组合框5", K::ComboList, "不加|、|.|-|，|：", {115, 467, 60, 27}, 13, false, Ctl::PageTabs, 2, false}},
+};
+// clang-format on
+
+RenameOperation Build(const PanelInputs& in, const AppState&) {
+  const Ctl box = Ctl::SequenceSeparatorCombo;
+  return AddSequenceNumberOperation(SeparatorFor(in.Items(box), in.Selection(box)));
+}
+
+constexpr Example kExamples[] = {
+    {"a.txt", {}, "01a.txt"},
+    {"a.txt", {{{Ctl::SequenceSeparatorCombo, "、"}}}, "01、a.txt"},
+};
+
+}  // namespace
+
+const OperationUnit kAddSequenceNumberUnit = {"给文件加序号", kPanel, Build, kExamples};

@@ -15,3 +15,7 @@ std::string AddSequenceNumber(const std::string& name, int index, int count,
 std::string SeparatorFor(const std::vector<std::string>& entries, int selection);
 
 RenameOperation AddSequenceNumberOperation(const std::string& separator);
+
+// The operation as the window offers it (operation_unit.h).
+struct OperationUnit;
+extern const OperationUnit kAddSequenceNumberUnit;

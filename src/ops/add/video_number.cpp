@@ -6,6 +6,7 @@
 // execution character set cannot encode.
 #include <thread>
 
+#include "ops/operation_unit.h"
 #include "pipeline/messages.h"
 
 namespace {
@@ -58,3 +59,25 @@ RenameOperation AddVideoNumberOperation(const std::function<uint32_t()>& tickCou
   };
   return op;
 }
+
+namespace {
+
+using K = ControlKind;
+
+// clang-format off
+constexpr PanelControl kPanel[] = {
+    {.spec = {Ctl::AddVideoNumberButton, "按钮_加后缀1", K::Button, "加模拟B站AV号", {11, 434, 256, 27}, 13, false, Ctl::PageTabs, 2, false}, .click = ClickRole::Run},
+};
+// clang-format on
+
+RenameOperation Build(const PanelInputs&, const AppState& app) {
+  return AddVideoNumberOperation(app.tickCount);
+}
+
+constexpr Example kExamples[] = {
+    {"lesson.mp4", {}, "lesson(Av797814677,P1).mp4"},
+};
+
+}  // namespace
+
+const OperationUnit kAddVideoNumberUnit = {"加模拟B站AV号", kPanel, Build, kExamples, 1000};

@@ -16,3 +16,7 @@ std::string AddVideoNumber(const RenameItem& file, const std::string& digits);
 // The record of "加模拟B站AV号". `tickCount` gives the milliseconds that seed each file's
 // number; the system's clock when empty.
 RenameOperation AddVideoNumberOperation(const std::function<uint32_t()>& tickCount);
+
+// The operation as the window offers it (operation_unit.h).
+struct OperationUnit;
+extern const OperationUnit kAddVideoNumberUnit;

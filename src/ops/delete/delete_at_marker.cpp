@@ -1,5 +1,6 @@
 #include "ops/delete/delete_at_marker.h"
 
+#include "ops/operation_unit.h"
 #include "pipeline/messages.h"
 #include "pipeline/rename_pipeline.h"
 
@@ -45,3 +46,69 @@ RenameOperation DeleteLeftOperation(const MarkerCut& cut) {
 RenameOperation DeleteRightOperation(const MarkerCut& cut) {
   return CutOperation(cut, DeleteRight, "修改了", "修改成果提示");
 }
+
+namespace {
+
+using K = ControlKind;
+
+// clang-format off
+constexpr PanelControl kLeftPanel[] = {
+    {.spec = {Ctl::DeleteLeftGroup, "分组框1", K::GroupBox, "删除左边全部", {8, 195, 280, 104}, 0, false, Ctl::PageTabs, 0, false}},
+    {.spec = {Ctl::DeleteLeftInclusiveCheck, "选择框3", K::CheckBox, "包括它", {56, 28, 72, 18}, 15, false, Ctl::DeleteLeftGroup, 0, false}},
+    {.spec = {Ctl::DeleteLeftOccurrenceGroup, "分组框15", K::GroupBox, "", {155, 13, 96, 54}, 12, false, Ctl::DeleteLeftGroup, 0, false}},
+    {.spec = {Ctl::DeleteLeftFirstRadio, "单选框11", K::Radio, "首次出现", {7, 12, 75, 17}, 11, false, Ctl::DeleteLeftOccurrenceGroup, 0, false}, .checkedAtStart = true, .click = ClickRole::Radio, .partner = Ctl::DeleteLeftLastRadio},
+    {.spec = {Ctl::DeleteLeftLastRadio, "单选框12", K::Radio, "最后出现", {7, 32, 75, 17}, 11, false, Ctl::DeleteLeftOccurrenceGroup, 0, false}, .click = ClickRole::Radio, .partner = Ctl::DeleteLeftFirstRadio},
+    {.spec = {Ctl::DeleteLeftLabel, "标签14", K::Label, "删掉", {6, 69, 33, 28}, 13, false, Ctl::DeleteLeftGroup, 0, false}},
+    {.spec = {Ctl::DeleteLeftMarkerEdit, "编辑框8", K::Edit, "", {48, 69, 96, 28}, 13, false, Ctl::DeleteLeftGroup, 0, false}, .clearedWithInputs = true},
+    {.spec = {Ctl::DeleteLeftButton, "按钮7", K::Button, "前面的东西", {153, 69, 88, 28}, 13, false, Ctl::DeleteLeftGroup, 0, false}, .click = ClickRole::Run},
+};
+constexpr PanelControl kRightPanel[] = {
+    {.spec = {Ctl::DeleteRightGroup, "分组框2", K::GroupBox, "删除右边全部", {8, 303, 280, 104}, 0, false, Ctl::PageTabs, 0, false}},
+    {.spec = {Ctl::DeleteRightInclusiveCheck, "选择框4", K::CheckBox, "包括它", {56, 28, 72, 18}, 15, false, Ctl::DeleteRightGroup, 0, false}},
+    {.spec = {Ctl::DeleteRightOccurrenceGroup, "分组框3", K::GroupBox, "", {155, 14, 96, 54}, 0, false, Ctl::DeleteRightGroup, 0, false}},
+    {.spec = {Ctl::DeleteRightFirstRadio, "单选框1", K::Radio, "首次出现", {9, 11, 75, 17}, 11, false, Ctl::DeleteRightOccurrenceGroup, 0, false}, .click = ClickRole::Radio, .partner = Ctl::DeleteRightLastRadio},
+    {.spec = {Ctl::DeleteRightLastRadio, "单选框2", K::Radio, "最后出现", {9, 33, 75, 17}, 11, false, Ctl::DeleteRightOccurrenceGroup, 0, false}, .checkedAtStart = true, .click = ClickRole::Radio, .partner = Ctl::DeleteRightFirstRadio},
+    {.spec = {Ctl::DeleteRightLabel, "标签15", K::Label, "删掉", {6, 73, 34, 20}, 13, false, Ctl::DeleteRightGroup, 0, false}},
+    {.spec = {Ctl::DeleteRightMarkerEdit, "编辑框9", K::Edit, "", {48, 70, 96, 28}, 15, false, Ctl::DeleteRightGroup, 0, false}, .clearedWithInputs = true},
+    {.spec = {Ctl::DeleteRightButton, "按钮_去掉后面的", K::Button, "后面的东西", {153, 71, 88, 28}, 13, false, Ctl::DeleteRightGroup, 0, false}, .click = ClickRole::Run},
+};
+// clang-format on
+
+RenameOperation BuildLeft(const PanelInputs& in, const AppState&) {
+  MarkerCut cut;
+  cut.marker = in.Text(Ctl::DeleteLeftMarkerEdit);
+  cut.occurrence = ReadOccurrence(in, Ctl::DeleteLeftFirstRadio, Ctl::DeleteLeftLastRadio);
+  cut.includeMarker = in.Checked(Ctl::DeleteLeftInclusiveCheck);
+  return DeleteLeftOperation(cut);
+}
+
+RenameOperation BuildRight(const PanelInputs& in, const AppState&) {
+  MarkerCut cut;
+  cut.marker = in.Text(Ctl::DeleteRightMarkerEdit);
+  cut.occurrence = ReadOccurrence(in, Ctl::DeleteRightFirstRadio, Ctl::DeleteRightLastRadio);
+  cut.includeMarker = in.Checked(Ctl::DeleteRightInclusiveCheck);
+  return DeleteRightOperation(cut);
+}
+
+constexpr Example kLeftExamples[] = {
+    {"a-b-c.txt", {{{Ctl::DeleteLeftMarkerEdit, "-"}}}, "-b-c.txt"},
+    {"a-b-c.txt",
+     {{{Ctl::DeleteLeftMarkerEdit, "-"},
+       {Ctl::DeleteLeftLastRadio, kOn},
+       {Ctl::DeleteLeftInclusiveCheck, kOn}}},
+     "c.txt"},
+};
+
+constexpr Example kRightExamples[] = {
+    {"a-b-c.txt", {{{Ctl::DeleteRightMarkerEdit, "-"}}}, "a-b-.txt"},
+    {"a-b-c.txt",
+     {{{Ctl::DeleteRightMarkerEdit, "-"},
+       {Ctl::DeleteRightFirstRadio, kOn},
+       {Ctl::DeleteRightInclusiveCheck, kOn}}},
+     "a.txt"},
+};
+
+}  // namespace
+
+const OperationUnit kDeleteLeftUnit = {"前面的东西", kLeftPanel, BuildLeft, kLeftExamples};
+const OperationUnit kDeleteRightUnit = {"后面的东西", kRightPanel, BuildRight, kRightExamples};

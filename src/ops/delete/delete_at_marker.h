@@ -22,3 +22,8 @@ std::string DeleteRight(std::string_view part, const MarkerCut& cut);
 // The records of "前面的东西" and "后面的东西", which differ in their rule and their report.
 RenameOperation DeleteLeftOperation(const MarkerCut& cut);
 RenameOperation DeleteRightOperation(const MarkerCut& cut);
+
+// The operation as the window offers it (operation_unit.h).
+struct OperationUnit;
+extern const OperationUnit kDeleteLeftUnit;
+extern const OperationUnit kDeleteRightUnit;

@@ -1,5 +1,6 @@
 #include "ops/delete/delete_between.h"
 
+#include "ops/operation_unit.h"
 #include "pipeline/messages.h"
 #include "pipeline/rename_pipeline.h"
 #include "text/text.h"
@@ -65,3 +66,58 @@ RenameOperation DeleteBetweenOperation(const BetweenMarkers& markers) {
   };
   return op;
 }
+
+namespace {
+
+using K = ControlKind;
+
+// clang-format off
+constexpr PanelControl kPanel[] = {
+    {.spec = {Ctl::DeleteBetweenGroup, "分组框6", K::GroupBox, "删除中间的内容", {10, 35, 278, 154}, 0, false, Ctl::PageTabs, 0, false}},
+    {.spec = {Ctl::PunctuationStyleLabel, "标签5", K::Label, "半角全角", {14, 21, 56, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false}},
+    {.spec = {Ctl::PunctuationStyleCombo, "组合框1", K::ComboList, "英文符号|中文符号|B站括号", {68, 21, 72, 27}, 11, false, Ctl::DeleteBetweenGroup, 0, false}},
+    {.spec = {Ctl::DeleteBetweenInclusiveCheck, "选择框6", K::CheckBox, "包括它", {152, 23, 72, 18}, 15, false, Ctl::DeleteBetweenGroup, 0, false}, .checkedAtStart = true},
+    {.spec = {Ctl::DeleteBetweenFromFirstCheck, "选择框_1头", K::CheckBox, "首次出现", {51, 53, 72, 15}, 11, false, Ctl::DeleteBetweenGroup, 0, false}, .click = ClickRole::PairedCheck, .partner = Ctl::DeleteBetweenFromLastCheck},
+    {.spec = {Ctl::DeleteBetweenFromLastCheck, "选择框_1尾", K::CheckBox, "最后出现", {51, 69, 72, 15}, 11, false, Ctl::DeleteBetweenGroup, 0, false}, .click = ClickRole::PairedCheck, .partner = Ctl::DeleteBetweenFromFirstCheck},
+    {.spec = {Ctl::DeleteBetweenToFirstCheck, "选择框_2头", K::CheckBox, "首次出现", {155, 53, 72, 13}, 11, false, Ctl::DeleteBetweenGroup, 0, false}, .click = ClickRole::PairedCheck, .partner = Ctl::DeleteBetweenToLastCheck},
+    {.spec = {Ctl::DeleteBetweenToLastCheck, "选择框_2尾", K::CheckBox, "最后出现", {155, 69, 72, 13}, 11, false, Ctl::DeleteBetweenGroup, 0, false}, .click = ClickRole::PairedCheck, .partner = Ctl::DeleteBetweenToFirstCheck},
+    {.spec = {Ctl::DeleteBetweenFromLabel, "标签3", K::Label, "从", {8, 93, 16, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false}},
+    {.spec = {Ctl::DeleteBetweenFromEdit, "编辑框2", K::Edit, "", {23, 93, 77, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false}, .clearedWithInputs = true},
+    {.spec = {Ctl::DeleteBetweenToLabel, "标签4", K::Label, "到", {104, 93, 22, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false}},
+    {.spec = {Ctl::DeleteBetweenToEdit, "编辑框3", K::Edit, "", {122, 93, 77, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false}, .clearedWithInputs = true},
+    {.spec = {Ctl::DeleteBetweenButton, "按钮3", K::Button, "一键删除", {205, 93, 60, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false}, .click = ClickRole::Run},
+    {.spec = {Ctl::DeleteBetweenHintLabel, "标签13", K::Label, "主要删除B站下载的视频末尾Av号", {34, 131, 180, 18}, 12, false, Ctl::DeleteBetweenGroup, 0, false}},
+};
+// clang-format on
+
+RenameOperation Build(const PanelInputs& in, const AppState&) {
+  BetweenMarkers markers;
+  markers.start = in.Text(Ctl::DeleteBetweenFromEdit);
+  markers.end = in.Text(Ctl::DeleteBetweenToEdit);
+  markers.startOccurrence =
+      ReadOccurrence(in, Ctl::DeleteBetweenFromFirstCheck, Ctl::DeleteBetweenFromLastCheck);
+  markers.endOccurrence =
+      ReadOccurrence(in, Ctl::DeleteBetweenToFirstCheck, Ctl::DeleteBetweenToLastCheck);
+  markers.includeMarkers = in.Checked(Ctl::DeleteBetweenInclusiveCheck);
+  return DeleteBetweenOperation(markers);
+}
+
+constexpr Example kExamples[] = {
+    {"第1课(Av123,P1).mp4",
+     {{{Ctl::DeleteBetweenFromEdit, "("},
+       {Ctl::DeleteBetweenToEdit, ")"},
+       {Ctl::DeleteBetweenFromFirstCheck, kOn},
+       {Ctl::DeleteBetweenToFirstCheck, kOn}}},
+     "第1课.mp4"},
+    {"a[b]c[d].txt",
+     {{{Ctl::DeleteBetweenFromEdit, "["},
+       {Ctl::DeleteBetweenToEdit, "]"},
+       {Ctl::DeleteBetweenFromLastCheck, kOn},
+       {Ctl::DeleteBetweenToLastCheck, kOn},
+       {Ctl::DeleteBetweenInclusiveCheck, kOff}}},
+     "a[b]c[].txt"},
+};
+
+}  // namespace
+
+const OperationUnit kDeleteBetweenUnit = {"一键删除", kPanel, Build, kExamples};

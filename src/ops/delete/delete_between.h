@@ -25,3 +25,7 @@ std::string DeleteBetween(std::string_view part, const BetweenMarkers& markers);
 // The record of "一键删除": every file or folder whose stem holds both chosen markers is
 // counted and confirmed first.
 RenameOperation DeleteBetweenOperation(const BetweenMarkers& markers);
+
+// The operation as the window offers it (operation_unit.h).
+struct OperationUnit;
+extern const OperationUnit kDeleteBetweenUnit;

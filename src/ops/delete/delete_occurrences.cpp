@@ -1,6 +1,7 @@
 #include "ops/delete/delete_occurrences.h"
 
 #include "ops/name_part.h"
+#include "ops/operation_unit.h"
 #include "pipeline/messages.h"
 #include "pipeline/rename_pipeline.h"
 #include "text/text.h"
@@ -24,8 +25,7 @@ std::string DeleteOccurrences(std::string_view part, const OccurrenceDeletion& d
   return result;
 }
 
-RenameOperation DeleteOccurrencesOperation(const OccurrenceDeletion& deletion, bool countTyped,
-                                           const ShowMessage& show) {
+RenameOperation DeleteOccurrencesOperation(const OccurrenceDeletion& deletion, bool countTyped) {
   const bool countIsZero = countTyped && deletion.count == 0;
   RenameOperation op;
   op.checks = {FolderChosenCheck(messages::Info("还没选择路径呢")),
@@ -43,12 +43,16 @@ RenameOperation DeleteOccurrencesOperation(const OccurrenceDeletion& deletion, b
       [](int count, bool) {
         return messages::Question("一共有" + std::to_string(count) + "个文件将被更名", "请确认");
       });
-  op.rule = [deletion, countIsZero, show](const RenameItem& item) {
-    // A count that reads as 0 is reported for every file it holds back.
-    if (countIsZero) {
-      if (!item.folder && show) show(messages::Info("输入的不是纯数字", messages::kHint));
-      return std::string();
-    }
+  // A count that reads as 0 is reported for every file it holds back.
+  if (countIsZero) {
+    op.itemNotice = [](const RenameItem& item) {
+      return item.folder
+                 ? std::nullopt
+                 : std::optional<Message>(messages::Info("输入的不是纯数字", messages::kHint));
+    };
+  }
+  op.rule = [deletion, countIsZero](const RenameItem& item) {
+    if (countIsZero) return std::string();
     return WithExtension(item, DeleteOccurrences(item.stem, deletion));
   };
   op.report = [](int renamed, bool folders) {
@@ -60,3 +64,44 @@ RenameOperation DeleteOccurrencesOperation(const OccurrenceDeletion& deletion, b
   };
   return op;
 }
+
+namespace {
+
+using K = ControlKind;
+
+// clang-format off
+constexpr PanelControl kPanel[] = {
+    {.spec = {Ctl::DeleteOccurrencesGroup, "分组框5", K::GroupBox, "空着默认是删除1次，也可填具体删除次数", {8, 415, 280, 86}, 0, false, Ctl::PageTabs, 0, false}},
+    {.spec = {Ctl::DeleteOccurrencesFromLeftRadio, "单选框13", K::Radio, "从左到右", {30, 25, 79, 17}, 11, false, Ctl::DeleteOccurrencesGroup, 0, false}, .checkedAtStart = true, .click = ClickRole::Radio, .partner = Ctl::DeleteOccurrencesFromRightRadio},
+    {.spec = {Ctl::DeleteOccurrencesFromRightRadio, "单选框14", K::Radio, "从右到左", {120, 25, 79, 17}, 11, false, Ctl::DeleteOccurrencesGroup, 0, false}, .click = ClickRole::Radio, .partner = Ctl::DeleteOccurrencesFromLeftRadio},
+    {.spec = {Ctl::DeleteOccurrencesTextEdit, "编辑框1", K::Edit, "", {8, 49, 112, 28}, 13, false, Ctl::DeleteOccurrencesGroup, 0, false}, .clearedWithInputs = true},
+    {.spec = {Ctl::DeleteOccurrencesButton, "按钮2", K::Button, "删掉", {126, 49, 48, 28}, 13, false, Ctl::DeleteOccurrencesGroup, 0, false}, .click = ClickRole::Run},
+    {.spec = {Ctl::DeleteOccurrencesCountEdit, "编辑框10", K::Edit, "", {180, 49, 63, 28}, 13, false, Ctl::DeleteOccurrencesGroup, 0, false}, .clearedWithInputs = true},
+    {.spec = {Ctl::DeleteOccurrencesTimesLabel, "标签8", K::Label, "次", {248, 48, 18, 28}, 13, false, Ctl::DeleteOccurrencesGroup, 0, false}},
+};
+// clang-format on
+
+RenameOperation Build(const PanelInputs& in, const AppState&) {
+  const std::string countText = in.Text(Ctl::DeleteOccurrencesCountEdit);
+  OccurrenceDeletion deletion;
+  deletion.text = in.Text(Ctl::DeleteOccurrencesTextEdit);
+  deletion.count = countText.empty() ? 1 : ReadInteger(countText);
+  deletion.fromRight = in.Checked(Ctl::DeleteOccurrencesFromRightRadio);
+  return DeleteOccurrencesOperation(deletion, !countText.empty());
+}
+
+constexpr Example kExamples[] = {
+    {"a_b_c_d.txt", {{{Ctl::DeleteOccurrencesTextEdit, "_"}}}, "ab_c_d.txt"},
+    {"a_b_c_d.txt",
+     {{{Ctl::DeleteOccurrencesTextEdit, "_"},
+       {Ctl::DeleteOccurrencesCountEdit, "2"},
+       {Ctl::DeleteOccurrencesFromRightRadio, kOn}}},
+     "a_bcd.txt"},
+    {"a_b.txt",
+     {{{Ctl::DeleteOccurrencesTextEdit, "_"}, {Ctl::DeleteOccurrencesCountEdit, "0"}}},
+     ""},
+};
+
+}  // namespace
+
+const OperationUnit kDeleteOccurrencesUnit = {"删掉", kPanel, Build, kExamples};

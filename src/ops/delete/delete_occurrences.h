@@ -2,7 +2,6 @@
 // from the right. Files keep their extension, which is never searched.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,9 +17,10 @@ struct OccurrenceDeletion {
 // count is not positive, or nothing would be left).
 std::string DeleteOccurrences(std::string_view part, const OccurrenceDeletion& deletion);
 
-// Shows a box in the window.
-using ShowMessage = std::function<void(const Message&)>;
 // The record of "删掉". `countTyped`: the count box held a text; a typed count that reads as 0
-// renames nothing and has `show` report it once for every listed file.
-RenameOperation DeleteOccurrencesOperation(const OccurrenceDeletion& deletion, bool countTyped,
-                                           const ShowMessage& show);
+// renames nothing, and the flow reports it once for every listed file.
+RenameOperation DeleteOccurrencesOperation(const OccurrenceDeletion& deletion, bool countTyped);
+
+// The operation as the window offers it (operation_unit.h).
+struct OperationUnit;
+extern const OperationUnit kDeleteOccurrencesUnit;

@@ -1,7 +1,6 @@
 #include "ops/replace/change_extension.h"
 
-#include <memory>
-
+#include "ops/operation_unit.h"
 #include "pipeline/messages.h"
 #include "pipeline/rename_pipeline.h"
 
@@ -14,7 +13,7 @@ std::string ChangeExtension(const std::string& stem, const std::string& newExten
   return stem + newExtension;
 }
 
-RenameOperation ChangeExtensionOperation(const std::string& extension, const ExtensionBox& box) {
+RenameOperation ChangeExtensionOperation(const std::string& extension, bool chosenFromList) {
   RenameOperation op;
   op.checks = UsualChecks(
       {InputCheck(extension.empty(), messages::Info("准备改成什么后缀？请先选择或手动输入"))});
@@ -23,28 +22,43 @@ RenameOperation ChangeExtensionOperation(const std::string& extension, const Ext
   // The extension filter does not switch this test off: "全部修改" never touches a skipped
   // extension.
   op.skipExtensionAnyPattern = true;
-  // The dot goes into the box when the first file is about to be renamed, so the user sees
-  // the extension that was used; after that the box holds a dot and nothing changes. Copies
-  // of the rule share this state.
-  struct Run {
-    std::string extension;
-    bool dotted = false;
-  };
-  auto run = std::make_shared<Run>(Run{extension});
-  op.rule = [run, box](const RenameItem& item) {
-    if (!run->dotted) {
-      run->dotted = true;
-      const bool chosen = box.chosenFromList && box.chosenFromList();
-      const std::string withDot = DottedExtension(run->extension, chosen);
-      if (withDot != run->extension) {
-        run->extension = withDot;
-        if (box.show) box.show(run->extension);
-      }
-    }
-    return ChangeExtension(item.stem, run->extension);
-  };
+  const std::string dotted = DottedExtension(extension, chosenFromList);
+  op.rule = [dotted](const RenameItem& item) { return ChangeExtension(item.stem, dotted); };
   op.report = [](int renamed, bool) {
     return std::optional<Message>(messages::RenamedCount(renamed, Icon::None, "个文件被改名"));
   };
   return op;
 }
+
+namespace {
+
+using K = ControlKind;
+
+// clang-format off
+constexpr PanelControl kPanel[] = {
+    {.spec = {Ctl::ChangeExtensionGroup, "分组框4", K::GroupBox, "批量修改扩展名", {11, 343, 248, 64}, 0, false, Ctl::PageTabs, 1, false}},
+    {.spec = {Ctl::NewExtensionLabel, "透明标签2", K::TransparentLabel, "修改成", {21, 24, 56, 25}, 15, false, Ctl::ChangeExtensionGroup, 1, false}},
+    {.spec = {Ctl::NewExtensionCombo, "组合框3", K::ComboEdit, "", {80, 24, 69, 27}, 13, false, Ctl::ChangeExtensionGroup, 1, false}},
+    {.spec = {Ctl::ChangeExtensionButton, "按钮6", K::Button, "全部修改", {160, 23, 64, 27}, 13, false, Ctl::ChangeExtensionGroup, 1, false}, .click = ClickRole::Run},
+};
+// clang-format on
+
+RenameOperation Build(const PanelInputs& in, const AppState&) {
+  const Ctl box = Ctl::NewExtensionCombo;
+  const std::string typed = in.Text(box);
+  const bool chosen = in.Selection(box) >= 0;
+  RenameOperation op = ChangeExtensionOperation(typed, chosen);
+  // The box shows the extension used, dot and all, from the first file on.
+  const std::string dotted = DottedExtension(typed, chosen);
+  if (dotted != typed) op.firstRuleUpdate = InputUpdate{box, dotted};
+  return op;
+}
+
+constexpr Example kExamples[] = {
+    {"a.txt", {{{Ctl::NewExtensionCombo, "md"}}}, "a.md"},
+    {"notes", {{{Ctl::NewExtensionCombo, ".log"}}}, "notes.log"},
+};
+
+}  // namespace
+
+const OperationUnit kChangeExtensionUnit = {"全部修改", kPanel, Build, kExamples};

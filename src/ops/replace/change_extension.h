@@ -1,7 +1,6 @@
 // "全部修改": every file of the folder gets the extension chosen or typed after "修改成".
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "pipeline/rename_pipeline.h"
@@ -12,10 +11,9 @@ std::string DottedExtension(const std::string& text, bool chosenFromList);
 // The stem followed by the new extension (which replaces the old one with its dot).
 std::string ChangeExtension(const std::string& stem, const std::string& newExtension);
 
-// The box the new extension comes from, as the rule sees it when the first file is renamed.
-struct ExtensionBox {
-  std::function<bool()> chosenFromList;          // an entry of its list is chosen
-  std::function<void(const std::string&)> show;  // puts the dotted extension into it
-};
-// The record of "全部修改" for the extension typed or chosen in `box`.
-RenameOperation ChangeExtensionOperation(const std::string& extension, const ExtensionBox& box);
+// The record of "全部修改" for the extension typed in its box, or chosen from its list.
+RenameOperation ChangeExtensionOperation(const std::string& extension, bool chosenFromList);
+
+// The operation as the window offers it (operation_unit.h).
+struct OperationUnit;
+extern const OperationUnit kChangeExtensionUnit;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "ops/operation_unit.h"
 #include "ops/replace/chinese_table.h"
 #include "pipeline/messages.h"
 #include "text/text.h"
@@ -130,3 +131,32 @@ RenameOperation ConvertChineseOperation(ConversionDirection direction,
   };
   return op;
 }
+
+namespace {
+
+using K = ControlKind;
+
+// clang-format off
+constexpr PanelControl kPanel[] = {
+    {.spec = {Ctl::ChineseConversionGroup, "分组框16", K::GroupBox, "繁简体之间的转换", {11, 169, 248, 64}, 0, false, Ctl::PageTabs, 1, false}},
+    {.spec = {Ctl::ToSimplifiedRadio, "单选框15", K::Radio, "繁转简", {32, 16, 64, 20}, 12, false, Ctl::ChineseConversionGroup, 1, false}, .checkedAtStart = true, .click = ClickRole::CaptionedRadio, .partner = Ctl::ToTraditionalRadio, .captioned = Ctl::ConvertChineseButton, .caption = "繁转简"},
+    {.spec = {Ctl::ToTraditionalRadio, "单选框16", K::Radio, "简转繁", {32, 39, 56, 20}, 12, false, Ctl::ChineseConversionGroup, 1, false}, .click = ClickRole::CaptionedRadio, .partner = Ctl::ToSimplifiedRadio, .captioned = Ctl::ConvertChineseButton, .caption = "简转繁"},
+    {.spec = {Ctl::ConvertChineseButton, "按钮5", K::Button, "繁转简", {113, 21, 88, 30}, 13, false, Ctl::ChineseConversionGroup, 1, false}, .click = ClickRole::Run},
+};
+// clang-format on
+
+RenameOperation Build(const PanelInputs& in, const AppState& app) {
+  const ConversionDirection direction = in.Checked(Ctl::ToSimplifiedRadio)
+                                            ? ConversionDirection::ToSimplified
+                                            : ConversionDirection::ToTraditional;
+  return ConvertChineseOperation(direction, app.chineseMapping);
+}
+
+constexpr Example kExamples[] = {
+    {"電腦課.txt", {}, "电脑课.txt"},
+    {"电脑课.txt", {{{Ctl::ToTraditionalRadio, kOn}}}, "電腦課.txt"},
+};
+
+}  // namespace
+
+const OperationUnit kConvertChineseUnit = {"繁转简", kPanel, Build, kExamples};

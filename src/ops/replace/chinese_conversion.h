@@ -39,3 +39,7 @@ std::string ConvertChineseName(const RenameItem& item, const ChineseConverter& c
 // The record of "繁转简" / "简转繁", with the system's mapping when it truly converts.
 RenameOperation ConvertChineseOperation(ConversionDirection direction,
                                         const PlatformChineseMapping& platform);
+
+// The operation as the window offers it (operation_unit.h).
+struct OperationUnit;
+extern const OperationUnit kConvertChineseUnit;

@@ -1,5 +1,6 @@
 #include "ops/replace/chinese_numerals.h"
 
+#include "ops/operation_unit.h"
 #include "pipeline/messages.h"
 #include "pipeline/rename_pipeline.h"
 #include "text/text.h"
@@ -39,3 +40,27 @@ RenameOperation ChineseNumeralsOperation() {
   };
   return op;
 }
+
+namespace {
+
+using K = ControlKind;
+
+// clang-format off
+constexpr PanelControl kPanel[] = {
+    {.spec = {Ctl::ChineseNumeralsGroup, "分组框10", K::GroupBox, "", {11, 414, 112, 64}, 0, false, Ctl::PageTabs, 1, false}},
+    {.spec = {Ctl::ChineseNumeralsButton, "按钮15", K::Button, "第一课改第1课", {8, 16, 96, 32}, 12, false, Ctl::ChineseNumeralsGroup, 1, false}, .click = ClickRole::Run},
+};
+// clang-format on
+
+RenameOperation Build(const PanelInputs&, const AppState&) {
+  return ChineseNumeralsOperation();
+}
+
+constexpr Example kExamples[] = {
+    {"第一课.txt", {}, "第1课.txt"},
+    {"第三章.txt", {}, "第3章.txt"},
+};
+
+}  // namespace
+
+const OperationUnit kChineseNumeralsUnit = {"第一课改第1课", kPanel, Build, kExamples};

@@ -11,3 +11,7 @@
 std::string NumeralToDigits(const std::string& name);
 
 RenameOperation ChineseNumeralsOperation();
+
+// The operation as the window offers it (operation_unit.h).
+struct OperationUnit;
+extern const OperationUnit kChineseNumeralsUnit;

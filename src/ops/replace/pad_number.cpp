@@ -1,5 +1,6 @@
 #include "ops/replace/pad_number.h"
 
+#include "ops/operation_unit.h"
 #include "pipeline/messages.h"
 #include "pipeline/rename_pipeline.h"
 #include "text/text.h"
@@ -43,3 +44,29 @@ RenameOperation PadNumberOperation() {
   };
   return op;
 }
+
+namespace {
+
+using K = ControlKind;
+
+// clang-format off
+constexpr PanelControl kPanel[] = {
+    {.spec = {Ctl::PadNumberGroup, "分组框9", K::GroupBox, "强迫症功能", {11, 242, 248, 93}, 0, false, Ctl::PageTabs, 1, false}},
+    {.spec = {Ctl::PadNumberHintLabel, "标签19", K::Label, "仅用于编号在前面5个字符之内，\r\n仅用于修改编号\r\n", {10, 16, 192, 40}, 13, false, Ctl::PadNumberGroup, 1, false}},
+    {.spec = {Ctl::PadNumberRangeLabel, "标签17", K::Label, "仅限于编号0-9", {6, 61, 98, 16}, 13, false, Ctl::PadNumberGroup, 1, false}},
+    {.spec = {Ctl::PadNumberButton, "按钮11", K::Button, "1改01", {109, 59, 72, 27}, 13, false, Ctl::PadNumberGroup, 1, false}, .click = ClickRole::Run},
+};
+// clang-format on
+
+RenameOperation Build(const PanelInputs&, const AppState&) {
+  return PadNumberOperation();
+}
+
+constexpr Example kExamples[] = {
+    {"1 intro.txt", {}, "01 intro.txt"},
+    {"10 intro.txt", {}, ""},
+};
+
+}  // namespace
+
+const OperationUnit kPadNumberUnit = {"1改01", kPanel, Build, kExamples};

@@ -14,3 +14,7 @@ int PadWidthFor(int count);
 std::string PadLeadingNumber(const std::string& name, int width);
 
 RenameOperation PadNumberOperation();
+
+// The operation as the window offers it (operation_unit.h).
+struct OperationUnit;
+extern const OperationUnit kPadNumberUnit;

@@ -24,3 +24,7 @@ std::string ReplaceInName(std::string_view part, const TextReplacement& replacem
 // The record of "全部替换". `countTyped`: the count box held a text; one that reads as 0 is
 // refused.
 RenameOperation ReplaceTextOperation(const TextReplacement& replacement, bool countTyped);
+
+// The operation as the window offers it (operation_unit.h).
+struct OperationUnit;
+extern const OperationUnit kReplaceTextUnit;

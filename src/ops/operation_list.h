@@ -1,0 +1,18 @@
+// Every operation the window offers, one line each, in the order of the layout table's rows
+// (tab page by tab page). Include it with OPERATION(unit) defined; see operation_units.cpp.
+OPERATION(kDeleteBetweenUnit)
+OPERATION(kDeleteLeftUnit)
+OPERATION(kDeleteRightUnit)
+OPERATION(kDeleteOccurrencesUnit)
+OPERATION(kReplaceTextUnit)
+OPERATION(kConvertChineseUnit)
+OPERATION(kPadNumberUnit)
+OPERATION(kChangeExtensionUnit)
+OPERATION(kChineseNumeralsUnit)
+OPERATION(kAddAtMarkerUnit)
+OPERATION(kAddAtFrontUnit)
+OPERATION(kAddAtEndUnit)
+OPERATION(kAddAfterExtensionUnit)
+OPERATION(kAddAfterNumberUnit)
+OPERATION(kAddVideoNumberUnit)
+OPERATION(kAddSequenceNumberUnit)
