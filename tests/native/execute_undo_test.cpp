@@ -317,3 +317,24 @@ TEST_F(ExecuteUndoTest, TheProgressOfAChainCountsEachRowOnce) {
   EXPECT_EQ(form.progress, (std::vector<std::pair<int, int>>{{0, 4}, {1, 4}, {2, 4}, {3, 4}}));
   EXPECT_EQ(fs.renameCalls.size(), 4u);
 }
+
+// Windows folds letters of every script when it compares names: a change of letter case only is
+// a rename of the item to itself, made and undone like any other, and never refused because its
+// own item seems to hold the new name.
+TEST_F(ExecuteUndoTest, CaseOnlyRenamesInEveryScriptAreExecutedAndUndone) {
+  const Strings names = {"ä.txt", "σοφία.txt", "жук.txt", "ａｂ.txt", "Éa.txt", "x.txt"};
+  const Strings upper = {"Ä.txt", "ΣΟΦΊΑ.txt", "ЖУК.txt", "ＡＢ.txt", "éA.txt", "X.TXT"};
+  Preview(names, upper);
+  Execute();
+  EXPECT_EQ(Names(), upper);
+  EXPECT_EQ(form.Column(0), upper);
+  ExpectItemsKept();
+  EXPECT_TRUE(form.shown.empty());
+  for (int row = 0; row < form.RowCount(); ++row) EXPECT_FALSE(form.RowMarked(row)) << row;
+
+  Undo();
+  EXPECT_EQ(Names(), names);
+  EXPECT_EQ(form.Column(0), names);
+  ExpectItemsKept();
+  EXPECT_TRUE(form.shown.empty());
+}
