@@ -311,7 +311,7 @@ TEST(Win32FileSystem, NamesEndingInADotOrABlankAreThemselves) {
   EXPECT_EQ(folder.Content("abc\\in.txt"), "in abc");
   EXPECT_EQ(folder.Content("abc.\\out.txt"), "in abc.");
   EXPECT_TRUE(files.WriteFile(here + "abc.\\new.txt", "new"));
-  EXPECT_TRUE(files.AppendAndFlush(here + "abc.\\new.txt", "er"));
+  EXPECT_TRUE(files.ReplaceFileDurably(here + "abc.\\new.txt", "newer"));
   EXPECT_EQ(folder.Content("abc.\\new.txt"), "newer");
   EXPECT_TRUE(files.CreateFolder(here + "abc.\\sub."));
   EXPECT_TRUE(files.ItemExists(here + "abc.\\sub."));
@@ -337,7 +337,7 @@ TEST(Win32FileSystem, PathsThatAreNotFullNeverReachTheDisk) {
     EXPECT_FALSE(files.ItemExists(path));
     EXPECT_EQ(files.ReadFile(path, 10), std::nullopt);
     EXPECT_FALSE(files.Rename(path, here + "b.txt"));
-    EXPECT_FALSE(files.AppendAndFlush(path, "x"));
+    EXPECT_FALSE(files.ReplaceFileDurably(path, "x"));
   }
   EXPECT_FALSE(files.WriteFile("new.txt", "x"));
   EXPECT_FALSE(files.CreateFolder("new"));
