@@ -46,3 +46,16 @@ std::vector<Ctl> OperationInputsToClear() {
 std::vector<Ctl> OperationControlsCheckedAtStart() {
   return ControlsWhere([](const PanelControl& control) { return control.checkedAtStart; });
 }
+
+std::vector<OperationExample> AllOperationExamples() {
+  std::vector<OperationExample> examples;
+  int unitNumber = 0;
+  for (const OperationUnit* unit : OperationUnits()) {
+    int number = 0;
+    for (const Example& example : unit->examples) {
+      examples.push_back({unit, &example, unitNumber, number++});
+    }
+    ++unitNumber;
+  }
+  return examples;
+}

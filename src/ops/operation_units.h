@@ -10,6 +10,17 @@
 // Every operation, page by page, each in the order of its panel's rows in the layout table.
 std::span<const OperationUnit* const> OperationUnits();
 
+// One example of one operation, as the shared table tests run them: which operation, which of
+// its examples, and their places, which name the test cases.
+struct OperationExample {
+  const OperationUnit* unit;
+  const Example* example;
+  int unitNumber;  // position in OperationUnits()
+  int number;      // position among the unit's examples
+};
+// Every example of every operation, in the order of OperationUnits().
+std::vector<OperationExample> AllOperationExamples();
+
 // The operation control `control` and its unit; nothing when no operation declares it.
 struct FoundControl {
   const OperationUnit* unit = nullptr;

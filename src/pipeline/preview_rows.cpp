@@ -9,17 +9,6 @@
 
 namespace {
 
-RenameItem MakeItem(const std::string& name, bool folder, int index, int count) {
-  RenameItem item;
-  item.name = name;
-  item.stem = folder ? name : FileNameOf(name, false);
-  item.extension = folder ? std::string() : ExtensionOf(name);
-  item.index = index;
-  item.count = count;
-  item.folder = folder;
-  return item;
-}
-
 // The rows in the order of `order` (their present positions).
 std::vector<PreviewRow> Reordered(std::vector<PreviewRow>& rows, const std::vector<size_t>& order) {
   std::vector<PreviewRow> sorted;
@@ -76,8 +65,8 @@ PreviewRows::Numbering PreviewRows::NumberingNow() const {
 RenameItem PreviewRows::StepItem(const PreviewRow& row, bool composing, int ordinal,
                                  const Numbering& numbering) const {
   const std::string& start = composing && !row.proposal.empty() ? row.proposal : row.name;
-  return numbering.listingPlaces ? MakeItem(start, row.folder, row.listed, listingLength_)
-                                 : MakeItem(start, row.folder, ordinal, numbering.checked);
+  return numbering.listingPlaces ? MakeRenameItem(start, row.listed, listingLength_, row.folder)
+                                 : MakeRenameItem(start, ordinal, numbering.checked, row.folder);
 }
 
 std::vector<RenameItem> PreviewRows::StepItems(bool composing) const {

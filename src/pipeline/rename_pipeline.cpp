@@ -36,6 +36,17 @@ std::vector<Check> UsualChecks(std::vector<Check> inputs) {
   return inputs;
 }
 
+RenameItem MakeRenameItem(const std::string& name, int index, int count, bool folder) {
+  RenameItem item;
+  item.name = name;
+  item.stem = folder ? name : FileNameOf(name, false);
+  item.extension = folder ? std::string() : ExtensionOf(name);
+  item.index = index;
+  item.count = count;
+  item.folder = folder;
+  return item;
+}
+
 namespace confirm {
 namespace {
 
@@ -153,17 +164,6 @@ bool Ask(const ConfirmationHook& hook, const RunView& run) {
   return !hook || hook(run);
 }
 
-RenameItem MakeItem(const std::string& name, int index, int count, bool folder) {
-  RenameItem item;
-  item.name = name;
-  item.stem = folder ? name : FileNameOf(name, false);
-  item.extension = folder ? std::string() : ExtensionOf(name);
-  item.index = index;
-  item.count = count;
-  item.folder = folder;
-  return item;
-}
-
 std::vector<RenameItem> ListItems(AppState& app, const std::string& folder, bool files,
                                   bool naturalOrder) {
   const std::vector<std::string> names =
@@ -173,7 +173,7 @@ std::vector<RenameItem> ListItems(AppState& app, const std::string& folder, bool
   const int n = static_cast<int>(names.size());
   std::vector<RenameItem> items;
   items.reserve(names.size());
-  for (int i = 0; i < n; ++i) items.push_back(MakeItem(names[i], i + 1, n, !files));
+  for (int i = 0; i < n; ++i) items.push_back(MakeRenameItem(names[i], i + 1, n, !files));
   return items;
 }
 

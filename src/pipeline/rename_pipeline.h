@@ -22,6 +22,9 @@ struct RenameItem {
   bool folder = false;
 };
 
+// An item as a rule sees it: a file's name split into stem and extension, a folder's whole.
+RenameItem MakeRenameItem(const std::string& name, int index, int count, bool folder);
+
 // The complete new name, or the empty text to leave the item alone.
 using RenameRule = std::function<std::string(const RenameItem&)>;
 

@@ -10,31 +10,14 @@
 #include "ops/window_layout.h"
 #include "window_fixture.h"
 
-namespace {
-
-struct ExampleCase {
-  const OperationUnit* unit;
-  const Example* example;
-  int unitNumber;  // position in OperationUnits()
-  int number;      // position among the unit's examples
-};
-// Failures name the operation by its button.
-void PrintTo(const ExampleCase& c, std::ostream* out) {
+// Failures name the operation by its button (found by gtest beside the type).
+void PrintTo(const OperationExample& c, std::ostream* out) {
   *out << c.unit->name << " #" << c.number;
 }
 
-std::vector<ExampleCase> AllExamples() {
-  std::vector<ExampleCase> cases;
-  int unitNumber = 0;
-  for (const OperationUnit* unit : OperationUnits()) {
-    int number = 0;
-    for (const Example& example : unit->examples) {
-      cases.push_back({unit, &example, unitNumber, number++});
-    }
-    ++unitNumber;
-  }
-  return cases;
-}
+namespace {
+
+using ExampleCase = OperationExample;
 
 Ctl RunButton(const OperationUnit& unit) {
   for (const PanelControl& control : unit.panel) {
@@ -107,7 +90,7 @@ std::string CaseName(const ::testing::TestParamInfo<ExampleCase>& info) {
          std::to_string(info.param.number);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllOperations, OperationExamplesWindow, ::testing::ValuesIn(AllExamples()),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(AllOperations, OperationExamplesWindow,
+                         ::testing::ValuesIn(AllOperationExamples()), CaseName);
 
 }  // namespace
