@@ -37,7 +37,7 @@ enum class ClickRole {
 };
 
 struct PanelControl {
-  ControlSpec spec;  // the layout row, exactly as the window creates it
+  ControlSpec row;  // the layout row, exactly as the window creates it
   bool checkedAtStart = false;
   bool clearedWithInputs = false;  // "清空所有输入框" empties it
   ClickRole click = ClickRole::None;

@@ -18,7 +18,7 @@ std::vector<Ctl> ControlsWhere(Wanted wanted) {
   std::vector<Ctl> found;
   for (const OperationUnit* unit : kUnits) {
     for (const PanelControl& control : unit->panel) {
-      if (wanted(control)) found.push_back(control.spec.name);
+      if (wanted(control)) found.push_back(control.row.name);
     }
   }
   return found;
@@ -33,7 +33,7 @@ std::span<const OperationUnit* const> OperationUnits() {
 FoundControl FindOperationControl(Ctl control) {
   for (const OperationUnit* unit : kUnits) {
     for (const PanelControl& entry : unit->panel) {
-      if (entry.spec.name == control) return {unit, &entry};
+      if (entry.row.name == control) return {unit, &entry};
     }
   }
   return {};

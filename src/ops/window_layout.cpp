@@ -9,7 +9,7 @@ namespace {
 std::vector<ControlSpec> BuildLayout() {
   std::vector<ControlSpec> rows(FixedControlRows().begin(), FixedControlRows().end());
   for (const OperationUnit* unit : OperationUnits()) {
-    for (const PanelControl& control : unit->panel) rows.push_back(control.spec);
+    for (const PanelControl& control : unit->panel) rows.push_back(control.row);
   }
   return rows;
 }

@@ -35,7 +35,7 @@ std::vector<std::string> SplitItems(const std::string& text) {
 
 Ctl RunButton(const OperationUnit& unit) {
   for (const PanelControl& control : unit.panel) {
-    if (control.click == ClickRole::Run) return control.spec.name;
+    if (control.click == ClickRole::Run) return control.row.name;
   }
   return Ctl::MainWindow;
 }
@@ -48,9 +48,9 @@ class OperationExamples : public PipelineTest, public ::testing::WithParamInterf
     app.tickCount = [ticks] { return ticks; };
     // The drop-down lists hold their entries, as the window fills them from the layout.
     for (const PanelControl& control : GetParam().unit->panel) {
-      if (control.spec.kind == ControlKind::ComboList) {
-        form.SetItems(control.spec.name, SplitItems(control.spec.text));
-        form.SetSelection(control.spec.name, 0);
+      if (control.row.kind == ControlKind::ComboList) {
+        form.SetItems(control.row.name, SplitItems(control.row.text));
+        form.SetSelection(control.row.name, 0);
       }
     }
   }

@@ -21,7 +21,7 @@ using ExampleCase = OperationExample;
 
 Ctl RunButton(const OperationUnit& unit) {
   for (const PanelControl& control : unit.panel) {
-    if (control.click == ClickRole::Run) return control.spec.name;
+    if (control.click == ClickRole::Run) return control.row.name;
   }
   return Ctl::MainWindow;
 }

@@ -28,9 +28,9 @@ using K = ControlKind;
 
 // clang-format off
 constexpr PanelControl kPanel[] = {
-    {.spec = {Ctl::AddAfterExtensionGroup, "分组框20", K::GroupBox, "在扩展名后面加", {11, 269, 256, 56}, 0, false, Ctl::PageTabs, 2, false}},
-    {.spec = {Ctl::AddAfterExtensionEdit, "编辑框18", K::Edit, "", {13, 18, 104, 30}, 13, false, Ctl::AddAfterExtensionGroup, 2, false}},
-    {.spec = {Ctl::AddAfterExtensionButton, "按钮_加后缀2", K::Button, "扩展名后面加", {132, 18, 97, 30}, 13, false, Ctl::AddAfterExtensionGroup, 2, false}, .click = ClickRole::Run},
+    {.row = {Ctl::AddAfterExtensionGroup, "分组框20", K::GroupBox, "在扩展名后面加", {11, 269, 256, 56}, 0, false, Ctl::PageTabs, 2, false}},
+    {.row = {Ctl::AddAfterExtensionEdit, "编辑框18", K::Edit, "", {13, 18, 104, 30}, 13, false, Ctl::AddAfterExtensionGroup, 2, false}},
+    {.row = {Ctl::AddAfterExtensionButton, "按钮_加后缀2", K::Button, "扩展名后面加", {132, 18, 97, 30}, 13, false, Ctl::AddAfterExtensionGroup, 2, false}, .click = ClickRole::Run},
 };
 // clang-format on
 

@@ -30,10 +30,10 @@ using K = ControlKind;
 
 // clang-format off
 constexpr PanelControl kPanel[] = {
-    {.spec = {Ctl::AddAfterNumberGroup, "分组框22", K::GroupBox, "", {11, 333, 256, 96}, 0, false, Ctl::PageTabs, 2, false}},
-    {.spec = {Ctl::AddAfterNumberHintLabel, "标签18", K::Label, "仅用于编号在前面5个字符之内，\r\n用于在数字编号后面补一些符号\r\n", {26, 14, 192, 37}, 13, false, Ctl::AddAfterNumberGroup, 2, false}},
-    {.spec = {Ctl::AddAfterNumberButton, "按钮12", K::Button, "编号后面加", {16, 58, 88, 27}, 13, false, Ctl::AddAfterNumberGroup, 2, false}, .click = ClickRole::Run},
-    {.spec = {Ctl::AddAfterNumberEdit, "编辑框13", K::Edit, "", {120, 58, 101, 27}, 13, false, Ctl::AddAfterNumberGroup, 2, false}, .clearedWithInputs = true},
+    {.row = {Ctl::AddAfterNumberGroup, "分组框22", K::GroupBox, "", {11, 333, 256, 96}, 0, false, Ctl::PageTabs, 2, false}},
+    {.row = {Ctl::AddAfterNumberHintLabel, "标签18", K::Label, "仅用于编号在前面5个字符之内，\r\n用于在数字编号后面补一些符号\r\n", {26, 14, 192, 37}, 13, false, Ctl::AddAfterNumberGroup, 2, false}},
+    {.row = {Ctl::AddAfterNumberButton, "按钮12", K::Button, "编号后面加", {16, 58, 88, 27}, 13, false, Ctl::AddAfterNumberGroup, 2, false}, .click = ClickRole::Run},
+    {.row = {Ctl::AddAfterNumberEdit, "编辑框13", K::Edit, "", {120, 58, 101, 27}, 13, false, Ctl::AddAfterNumberGroup, 2, false}, .clearedWithInputs = true},
 };
 // clang-format on
 

@@ -40,13 +40,13 @@ using K = ControlKind;
 
 // clang-format off
 constexpr PanelControl kFrontPanel[] = {
-    {.spec = {Ctl::AddAtEndsGroup, "分组框8", K::GroupBox, "不影响扩展名", {11, 165, 256, 96}, 0, false, Ctl::PageTabs, 2, false}},
-    {.spec = {Ctl::AddAtFrontEdit, "编辑框6", K::Edit, "", {34, 22, 110, 30}, 13, false, Ctl::AddAtEndsGroup, 2, false}, .clearedWithInputs = true},
-    {.spec = {Ctl::AddAtFrontButton, "按钮_加前缀", K::Button, "最前面加", {151, 22, 67, 30}, 13, false, Ctl::AddAtEndsGroup, 2, false}, .click = ClickRole::Run},
+    {.row = {Ctl::AddAtEndsGroup, "分组框8", K::GroupBox, "不影响扩展名", {11, 165, 256, 96}, 0, false, Ctl::PageTabs, 2, false}},
+    {.row = {Ctl::AddAtFrontEdit, "编辑框6", K::Edit, "", {34, 22, 110, 30}, 13, false, Ctl::AddAtEndsGroup, 2, false}, .clearedWithInputs = true},
+    {.row = {Ctl::AddAtFrontButton, "按钮_加前缀", K::Button, "最前面加", {151, 22, 67, 30}, 13, false, Ctl::AddAtEndsGroup, 2, false}, .click = ClickRole::Run},
 };
 constexpr PanelControl kEndPanel[] = {
-    {.spec = {Ctl::AddAtEndButton, "按钮_加后缀", K::Button, "最尾部加", {34, 59, 67, 30}, 13, false, Ctl::AddAtEndsGroup, 2, false}, .click = ClickRole::Run},
-    {.spec = {Ctl::AddAtEndEdit, "编辑框7", K::Edit, "", {108, 59, 110, 30}, 13, false, Ctl::AddAtEndsGroup, 2, false}, .clearedWithInputs = true},
+    {.row = {Ctl::AddAtEndButton, "按钮_加后缀", K::Button, "最尾部加", {34, 59, 67, 30}, 13, false, Ctl::AddAtEndsGroup, 2, false}, .click = ClickRole::Run},
+    {.row = {Ctl::AddAtEndEdit, "编辑框7", K::Edit, "", {108, 59, 110, 30}, 13, false, Ctl::AddAtEndsGroup, 2, false}, .clearedWithInputs = true},
 };
 // clang-format on
 

@@ -39,17 +39,17 @@ using K = ControlKind;
 
 // clang-format off
 constexpr PanelControl kPanel[] = {
-    {.spec = {Ctl::AddAtMarkerGroup, "分组框21", K::GroupBox, "前面加、后面加", {11, 37, 256, 120}, 0, false, Ctl::PageTabs, 2, false}},
-    {.spec = {Ctl::AddAtMarkerOccurrenceGroup, "分组框12", K::GroupBox, "", {12, 21, 100, 58}, 12, false, Ctl::AddAtMarkerGroup, 2, false}},
-    {.spec = {Ctl::AddAtMarkerFirstRadio, "单选框5", K::Radio, "首次出现", {7, 14, 80, 17}, 11, false, Ctl::AddAtMarkerOccurrenceGroup, 2, false}, .checkedAtStart = true, .click = ClickRole::Radio, .partner = Ctl::AddAtMarkerLastRadio},
-    {.spec = {Ctl::AddAtMarkerLastRadio, "单选框6", K::Radio, "最后出现", {7, 37, 80, 17}, 11, false, Ctl::AddAtMarkerOccurrenceGroup, 2, false}, .click = ClickRole::Radio, .partner = Ctl::AddAtMarkerFirstRadio},
-    {.spec = {Ctl::AddAtMarkerSideGroup, "分组框11", K::GroupBox, "", {132, 21, 100, 58}, 12, false, Ctl::AddAtMarkerGroup, 2, false}},
-    {.spec = {Ctl::AddBeforeMarkerRadio, "单选框3", K::Radio, "在前面加", {8, 12, 72, 20}, 11, false, Ctl::AddAtMarkerSideGroup, 2, false}, .checkedAtStart = true, .click = ClickRole::CaptionedRadio, .partner = Ctl::AddAfterMarkerRadio, .captioned = Ctl::AddAtMarkerButton, .caption = "前面加"},
-    {.spec = {Ctl::AddAfterMarkerRadio, "单选框4", K::Radio, "在后面加", {8, 35, 70, 20}, 11, false, Ctl::AddAtMarkerSideGroup, 2, false}, .click = ClickRole::CaptionedRadio, .partner = Ctl::AddBeforeMarkerRadio, .captioned = Ctl::AddAtMarkerButton, .caption = "后面加"},
-    {.spec = {Ctl::AddAtMarkerLabel, "标签16", K::Label, "在", {1, 91, 24, 22}, 13, false, Ctl::AddAtMarkerGroup, 2, false}},
-    {.spec = {Ctl::AddAtMarkerMarkerEdit, "编辑框11", K::Edit, "", {25, 90, 69, 25}, 13, false, Ctl::AddAtMarkerGroup, 2, false}, .clearedWithInputs = true},
-    {.spec = {Ctl::AddAtMarkerButton, "按钮10", K::Button, "前面加", {99, 90, 65, 25}, 13, false, Ctl::AddAtMarkerGroup, 2, false}, .click = ClickRole::Run},
-    {.spec = {Ctl::AddAtMarkerTextEdit, "编辑框12", K::Edit, "", {172, 90, 72, 25}, 13, false, Ctl::AddAtMarkerGroup, 2, false}, .clearedWithInputs = true},
+    {.row = {Ctl::AddAtMarkerGroup, "分组框21", K::GroupBox, "前面加、后面加", {11, 37, 256, 120}, 0, false, Ctl::PageTabs, 2, false}},
+    {.row = {Ctl::AddAtMarkerOccurrenceGroup, "分组框12", K::GroupBox, "", {12, 21, 100, 58}, 12, false, Ctl::AddAtMarkerGroup, 2, false}},
+    {.row = {Ctl::AddAtMarkerFirstRadio, "单选框5", K::Radio, "首次出现", {7, 14, 80, 17}, 11, false, Ctl::AddAtMarkerOccurrenceGroup, 2, false}, .checkedAtStart = true, .click = ClickRole::Radio, .partner = Ctl::AddAtMarkerLastRadio},
+    {.row = {Ctl::AddAtMarkerLastRadio, "单选框6", K::Radio, "最后出现", {7, 37, 80, 17}, 11, false, Ctl::AddAtMarkerOccurrenceGroup, 2, false}, .click = ClickRole::Radio, .partner = Ctl::AddAtMarkerFirstRadio},
+    {.row = {Ctl::AddAtMarkerSideGroup, "分组框11", K::GroupBox, "", {132, 21, 100, 58}, 12, false, Ctl::AddAtMarkerGroup, 2, false}},
+    {.row = {Ctl::AddBeforeMarkerRadio, "单选框3", K::Radio, "在前面加", {8, 12, 72, 20}, 11, false, Ctl::AddAtMarkerSideGroup, 2, false}, .checkedAtStart = true, .click = ClickRole::CaptionedRadio, .partner = Ctl::AddAfterMarkerRadio, .captioned = Ctl::AddAtMarkerButton, .caption = "前面加"},
+    {.row = {Ctl::AddAfterMarkerRadio, "单选框4", K::Radio, "在后面加", {8, 35, 70, 20}, 11, false, Ctl::AddAtMarkerSideGroup, 2, false}, .click = ClickRole::CaptionedRadio, .partner = Ctl::AddBeforeMarkerRadio, .captioned = Ctl::AddAtMarkerButton, .caption = "后面加"},
+    {.row = {Ctl::AddAtMarkerLabel, "标签16", K::Label, "在", {1, 91, 24, 22}, 13, false, Ctl::AddAtMarkerGroup, 2, false}},
+    {.row = {Ctl::AddAtMarkerMarkerEdit, "编辑框11", K::Edit, "", {25, 90, 69, 25}, 13, false, Ctl::AddAtMarkerGroup, 2, false}, .clearedWithInputs = true},
+    {.row = {Ctl::AddAtMarkerButton, "按钮10", K::Button, "前面加", {99, 90, 65, 25}, 13, false, Ctl::AddAtMarkerGroup, 2, false}, .click = ClickRole::Run},
+    {.row = {Ctl::AddAtMarkerTextEdit, "编辑框12", K::Edit, "", {172, 90, 72, 25}, 13, false, Ctl::AddAtMarkerGroup, 2, false}, .clearedWithInputs = true},
 };
 // clang-format on
 

@@ -34,8 +34,8 @@ using K = ControlKind;
 
 // clang-format off
 constexpr PanelControl kPanel[] = {
-    {.spec = {Ctl::AddSequenceNumberButton, "按钮_加后缀3", K::Button, "给文件加序号", {11, 467, 99, 27}, 13, false, Ctl::PageTabs, 2, false}, .click = ClickRole::Run},
-    {.spec = {Ctl::SequenceSeparatorCombo, "组合框5", K::ComboList, "不加|、|.|-|，|：", {115, 467, 60, 27}, 13, false, Ctl::PageTabs, 2, false}},
+    {.row = {Ctl::AddSequenceNumberButton, "按钮_加后缀3", K::Button, "给文件加序号", {11, 467, 99, 27}, 13, false, Ctl::PageTabs, 2, false}, .click = ClickRole::Run},
+    {.row = {Ctl::SequenceSeparatorCombo, "组合框5", K::ComboList, "不加|、|.|-|，|：", {115, 467, 60, 27}, 13, false, Ctl::PageTabs, 2, false}},
 };
 // clang-format on
 

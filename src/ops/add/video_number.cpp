@@ -66,7 +66,7 @@ using K = ControlKind;
 
 // clang-format off
 constexpr PanelControl kPanel[] = {
-    {.spec = {Ctl::AddVideoNumberButton, "按钮_加后缀1", K::Button, "加模拟B站AV号", {11, 434, 256, 27}, 13, false, Ctl::PageTabs, 2, false}, .click = ClickRole::Run},
+    {.row = {Ctl::AddVideoNumberButton, "按钮_加后缀1", K::Button, "加模拟B站AV号", {11, 434, 256, 27}, 13, false, Ctl::PageTabs, 2, false}, .click = ClickRole::Run},
 };
 // clang-format on
 

@@ -53,24 +53,24 @@ using K = ControlKind;
 
 // clang-format off
 constexpr PanelControl kLeftPanel[] = {
-    {.spec = {Ctl::DeleteLeftGroup, "分组框1", K::GroupBox, "删除左边全部", {8, 195, 280, 104}, 0, false, Ctl::PageTabs, 0, false}},
-    {.spec = {Ctl::DeleteLeftInclusiveCheck, "选择框3", K::CheckBox, "包括它", {56, 28, 72, 18}, 15, false, Ctl::DeleteLeftGroup, 0, false}},
-    {.spec = {Ctl::DeleteLeftOccurrenceGroup, "分组框15", K::GroupBox, "", {155, 13, 96, 54}, 12, false, Ctl::DeleteLeftGroup, 0, false}},
-    {.spec = {Ctl::DeleteLeftFirstRadio, "单选框11", K::Radio, "首次出现", {7, 12, 75, 17}, 11, false, Ctl::DeleteLeftOccurrenceGroup, 0, false}, .checkedAtStart = true, .click = ClickRole::Radio, .partner = Ctl::DeleteLeftLastRadio},
-    {.spec = {Ctl::DeleteLeftLastRadio, "单选框12", K::Radio, "最后出现", {7, 32, 75, 17}, 11, false, Ctl::DeleteLeftOccurrenceGroup, 0, false}, .click = ClickRole::Radio, .partner = Ctl::DeleteLeftFirstRadio},
-    {.spec = {Ctl::DeleteLeftLabel, "标签14", K::Label, "删掉", {6, 69, 33, 28}, 13, false, Ctl::DeleteLeftGroup, 0, false}},
-    {.spec = {Ctl::DeleteLeftMarkerEdit, "编辑框8", K::Edit, "", {48, 69, 96, 28}, 13, false, Ctl::DeleteLeftGroup, 0, false}, .clearedWithInputs = true},
-    {.spec = {Ctl::DeleteLeftButton, "按钮7", K::Button, "前面的东西", {153, 69, 88, 28}, 13, false, Ctl::DeleteLeftGroup, 0, false}, .click = ClickRole::Run},
+    {.row = {Ctl::DeleteLeftGroup, "分组框1", K::GroupBox, "删除左边全部", {8, 195, 280, 104}, 0, false, Ctl::PageTabs, 0, false}},
+    {.row = {Ctl::DeleteLeftInclusiveCheck, "选择框3", K::CheckBox, "包括它", {56, 28, 72, 18}, 15, false, Ctl::DeleteLeftGroup, 0, false}},
+    {.row = {Ctl::DeleteLeftOccurrenceGroup, "分组框15", K::GroupBox, "", {155, 13, 96, 54}, 12, false, Ctl::DeleteLeftGroup, 0, false}},
+    {.row = {Ctl::DeleteLeftFirstRadio, "单选框11", K::Radio, "首次出现", {7, 12, 75, 17}, 11, false, Ctl::DeleteLeftOccurrenceGroup, 0, false}, .checkedAtStart = true, .click = ClickRole::Radio, .partner = Ctl::DeleteLeftLastRadio},
+    {.row = {Ctl::DeleteLeftLastRadio, "单选框12", K::Radio, "最后出现", {7, 32, 75, 17}, 11, false, Ctl::DeleteLeftOccurrenceGroup, 0, false}, .click = ClickRole::Radio, .partner = Ctl::DeleteLeftFirstRadio},
+    {.row = {Ctl::DeleteLeftLabel, "标签14", K::Label, "删掉", {6, 69, 33, 28}, 13, false, Ctl::DeleteLeftGroup, 0, false}},
+    {.row = {Ctl::DeleteLeftMarkerEdit, "编辑框8", K::Edit, "", {48, 69, 96, 28}, 13, false, Ctl::DeleteLeftGroup, 0, false}, .clearedWithInputs = true},
+    {.row = {Ctl::DeleteLeftButton, "按钮7", K::Button, "前面的东西", {153, 69, 88, 28}, 13, false, Ctl::DeleteLeftGroup, 0, false}, .click = ClickRole::Run},
 };
 constexpr PanelControl kRightPanel[] = {
-    {.spec = {Ctl::DeleteRightGroup, "分组框2", K::GroupBox, "删除右边全部", {8, 303, 280, 104}, 0, false, Ctl::PageTabs, 0, false}},
-    {.spec = {Ctl::DeleteRightInclusiveCheck, "选择框4", K::CheckBox, "包括它", {56, 28, 72, 18}, 15, false, Ctl::DeleteRightGroup, 0, false}},
-    {.spec = {Ctl::DeleteRightOccurrenceGroup, "分组框3", K::GroupBox, "", {155, 14, 96, 54}, 0, false, Ctl::DeleteRightGroup, 0, false}},
-    {.spec = {Ctl::DeleteRightFirstRadio, "单选框1", K::Radio, "首次出现", {9, 11, 75, 17}, 11, false, Ctl::DeleteRightOccurrenceGroup, 0, false}, .click = ClickRole::Radio, .partner = Ctl::DeleteRightLastRadio},
-    {.spec = {Ctl::DeleteRightLastRadio, "单选框2", K::Radio, "最后出现", {9, 33, 75, 17}, 11, false, Ctl::DeleteRightOccurrenceGroup, 0, false}, .checkedAtStart = true, .click = ClickRole::Radio, .partner = Ctl::DeleteRightFirstRadio},
-    {.spec = {Ctl::DeleteRightLabel, "标签15", K::Label, "删掉", {6, 73, 34, 20}, 13, false, Ctl::DeleteRightGroup, 0, false}},
-    {.spec = {Ctl::DeleteRightMarkerEdit, "编辑框9", K::Edit, "", {48, 70, 96, 28}, 15, false, Ctl::DeleteRightGroup, 0, false}, .clearedWithInputs = true},
-    {.spec = {Ctl::DeleteRightButton, "按钮_去掉后面的", K::Button, "后面的东西", {153, 71, 88, 28}, 13, false, Ctl::DeleteRightGroup, 0, false}, .click = ClickRole::Run},
+    {.row = {Ctl::DeleteRightGroup, "分组框2", K::GroupBox, "删除右边全部", {8, 303, 280, 104}, 0, false, Ctl::PageTabs, 0, false}},
+    {.row = {Ctl::DeleteRightInclusiveCheck, "选择框4", K::CheckBox, "包括它", {56, 28, 72, 18}, 15, false, Ctl::DeleteRightGroup, 0, false}},
+    {.row = {Ctl::DeleteRightOccurrenceGroup, "分组框3", K::GroupBox, "", {155, 14, 96, 54}, 0, false, Ctl::DeleteRightGroup, 0, false}},
+    {.row = {Ctl::DeleteRightFirstRadio, "单选框1", K::Radio, "首次出现", {9, 11, 75, 17}, 11, false, Ctl::DeleteRightOccurrenceGroup, 0, false}, .click = ClickRole::Radio, .partner = Ctl::DeleteRightLastRadio},
+    {.row = {Ctl::DeleteRightLastRadio, "单选框2", K::Radio, "最后出现", {9, 33, 75, 17}, 11, false, Ctl::DeleteRightOccurrenceGroup, 0, false}, .checkedAtStart = true, .click = ClickRole::Radio, .partner = Ctl::DeleteRightFirstRadio},
+    {.row = {Ctl::DeleteRightLabel, "标签15", K::Label, "删掉", {6, 73, 34, 20}, 13, false, Ctl::DeleteRightGroup, 0, false}},
+    {.row = {Ctl::DeleteRightMarkerEdit, "编辑框9", K::Edit, "", {48, 70, 96, 28}, 15, false, Ctl::DeleteRightGroup, 0, false}, .clearedWithInputs = true},
+    {.row = {Ctl::DeleteRightButton, "按钮_去掉后面的", K::Button, "后面的东西", {153, 71, 88, 28}, 13, false, Ctl::DeleteRightGroup, 0, false}, .click = ClickRole::Run},
 };
 // clang-format on
 

@@ -73,20 +73,20 @@ using K = ControlKind;
 
 // clang-format off
 constexpr PanelControl kPanel[] = {
-    {.spec = {Ctl::DeleteBetweenGroup, "分组框6", K::GroupBox, "删除中间的内容", {10, 35, 278, 154}, 0, false, Ctl::PageTabs, 0, false}},
-    {.spec = {Ctl::PunctuationStyleLabel, "标签5", K::Label, "半角全角", {14, 21, 56, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false}},
-    {.spec = {Ctl::PunctuationStyleCombo, "组合框1", K::ComboList, "英文符号|中文符号|B站括号", {68, 21, 72, 27}, 11, false, Ctl::DeleteBetweenGroup, 0, false}},
-    {.spec = {Ctl::DeleteBetweenInclusiveCheck, "选择框6", K::CheckBox, "包括它", {152, 23, 72, 18}, 15, false, Ctl::DeleteBetweenGroup, 0, false}, .checkedAtStart = true},
-    {.spec = {Ctl::DeleteBetweenFromFirstCheck, "选择框_1头", K::CheckBox, "首次出现", {51, 53, 72, 15}, 11, false, Ctl::DeleteBetweenGroup, 0, false}, .click = ClickRole::PairedCheck, .partner = Ctl::DeleteBetweenFromLastCheck},
-    {.spec = {Ctl::DeleteBetweenFromLastCheck, "选择框_1尾", K::CheckBox, "最后出现", {51, 69, 72, 15}, 11, false, Ctl::DeleteBetweenGroup, 0, false}, .click = ClickRole::PairedCheck, .partner = Ctl::DeleteBetweenFromFirstCheck},
-    {.spec = {Ctl::DeleteBetweenToFirstCheck, "选择框_2头", K::CheckBox, "首次出现", {155, 53, 72, 13}, 11, false, Ctl::DeleteBetweenGroup, 0, false}, .click = ClickRole::PairedCheck, .partner = Ctl::DeleteBetweenToLastCheck},
-    {.spec = {Ctl::DeleteBetweenToLastCheck, "选择框_2尾", K::CheckBox, "最后出现", {155, 69, 72, 13}, 11, false, Ctl::DeleteBetweenGroup, 0, false}, .click = ClickRole::PairedCheck, .partner = Ctl::DeleteBetweenToFirstCheck},
-    {.spec = {Ctl::DeleteBetweenFromLabel, "标签3", K::Label, "从", {8, 93, 16, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false}},
-    {.spec = {Ctl::DeleteBetweenFromEdit, "编辑框2", K::Edit, "", {23, 93, 77, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false}, .clearedWithInputs = true},
-    {.spec = {Ctl::DeleteBetweenToLabel, "标签4", K::Label, "到", {104, 93, 22, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false}},
-    {.spec = {Ctl::DeleteBetweenToEdit, "编辑框3", K::Edit, "", {122, 93, 77, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false}, .clearedWithInputs = true},
-    {.spec = {Ctl::DeleteBetweenButton, "按钮3", K::Button, "一键删除", {205, 93, 60, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false}, .click = ClickRole::Run},
-    {.spec = {Ctl::DeleteBetweenHintLabel, "标签13", K::Label, "主要删除B站下载的视频末尾Av号", {34, 131, 180, 18}, 12, false, Ctl::DeleteBetweenGroup, 0, false}},
+    {.row = {Ctl::DeleteBetweenGroup, "分组框6", K::GroupBox, "删除中间的内容", {10, 35, 278, 154}, 0, false, Ctl::PageTabs, 0, false}},
+    {.row = {Ctl::PunctuationStyleLabel, "标签5", K::Label, "半角全角", {14, 21, 56, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false}},
+    {.row = {Ctl::PunctuationStyleCombo, "组合框1", K::ComboList, "英文符号|中文符号|B站括号", {68, 21, 72, 27}, 11, false, Ctl::DeleteBetweenGroup, 0, false}},
+    {.row = {Ctl::DeleteBetweenInclusiveCheck, "选择框6", K::CheckBox, "包括它", {152, 23, 72, 18}, 15, false, Ctl::DeleteBetweenGroup, 0, false}, .checkedAtStart = true},
+    {.row = {Ctl::DeleteBetweenFromFirstCheck, "选择框_1头", K::CheckBox, "首次出现", {51, 53, 72, 15}, 11, false, Ctl::DeleteBetweenGroup, 0, false}, .click = ClickRole::PairedCheck, .partner = Ctl::DeleteBetweenFromLastCheck},
+    {.row = {Ctl::DeleteBetweenFromLastCheck, "选择框_1尾", K::CheckBox, "最后出现", {51, 69, 72, 15}, 11, false, Ctl::DeleteBetweenGroup, 0, false}, .click = ClickRole::PairedCheck, .partner = Ctl::DeleteBetweenFromFirstCheck},
+    {.row = {Ctl::DeleteBetweenToFirstCheck, "选择框_2头", K::CheckBox, "首次出现", {155, 53, 72, 13}, 11, false, Ctl::DeleteBetweenGroup, 0, false}, .click = ClickRole::PairedCheck, .partner = Ctl::DeleteBetweenToLastCheck},
+    {.row = {Ctl::DeleteBetweenToLastCheck, "选择框_2尾", K::CheckBox, "最后出现", {155, 69, 72, 13}, 11, false, Ctl::DeleteBetweenGroup, 0, false}, .click = ClickRole::PairedCheck, .partner = Ctl::DeleteBetweenToFirstCheck},
+    {.row = {Ctl::DeleteBetweenFromLabel, "标签3", K::Label, "从", {8, 93, 16, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false}},
+    {.row = {Ctl::DeleteBetweenFromEdit, "编辑框2", K::Edit, "", {23, 93, 77, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false}, .clearedWithInputs = true},
+    {.row = {Ctl::DeleteBetweenToLabel, "标签4", K::Label, "到", {104, 93, 22, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false}},
+    {.row = {Ctl::DeleteBetweenToEdit, "编辑框3", K::Edit, "", {122, 93, 77, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false}, .clearedWithInputs = true},
+    {.row = {Ctl::DeleteBetweenButton, "按钮3", K::Button, "一键删除", {205, 93, 60, 28}, 12, false, Ctl::DeleteBetweenGroup, 0, false}, .click = ClickRole::Run},
+    {.row = {Ctl::DeleteBetweenHintLabel, "标签13", K::Label, "主要删除B站下载的视频末尾Av号", {34, 131, 180, 18}, 12, false, Ctl::DeleteBetweenGroup, 0, false}},
 };
 // clang-format on
 

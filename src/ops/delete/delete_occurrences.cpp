@@ -71,13 +71,13 @@ using K = ControlKind;
 
 // clang-format off
 constexpr PanelControl kPanel[] = {
-    {.spec = {Ctl::DeleteOccurrencesGroup, "分组框5", K::GroupBox, "空着默认是删除1次，也可填具体删除次数", {8, 415, 280, 86}, 0, false, Ctl::PageTabs, 0, false}},
-    {.spec = {Ctl::DeleteOccurrencesFromLeftRadio, "单选框13", K::Radio, "从左到右", {30, 25, 79, 17}, 11, false, Ctl::DeleteOccurrencesGroup, 0, false}, .checkedAtStart = true, .click = ClickRole::Radio, .partner = Ctl::DeleteOccurrencesFromRightRadio},
-    {.spec = {Ctl::DeleteOccurrencesFromRightRadio, "单选框14", K::Radio, "从右到左", {120, 25, 79, 17}, 11, false, Ctl::DeleteOccurrencesGroup, 0, false}, .click = ClickRole::Radio, .partner = Ctl::DeleteOccurrencesFromLeftRadio},
-    {.spec = {Ctl::DeleteOccurrencesTextEdit, "编辑框1", K::Edit, "", {8, 49, 112, 28}, 13, false, Ctl::DeleteOccurrencesGroup, 0, false}, .clearedWithInputs = true},
-    {.spec = {Ctl::DeleteOccurrencesButton, "按钮2", K::Button, "删掉", {126, 49, 48, 28}, 13, false, Ctl::DeleteOccurrencesGroup, 0, false}, .click = ClickRole::Run},
-    {.spec = {Ctl::DeleteOccurrencesCountEdit, "编辑框10", K::Edit, "", {180, 49, 63, 28}, 13, false, Ctl::DeleteOccurrencesGroup, 0, false}, .clearedWithInputs = true},
-    {.spec = {Ctl::DeleteOccurrencesTimesLabel, "标签8", K::Label, "次", {248, 48, 18, 28}, 13, false, Ctl::DeleteOccurrencesGroup, 0, false}},
+    {.row = {Ctl::DeleteOccurrencesGroup, "分组框5", K::GroupBox, "空着默认是删除1次，也可填具体删除次数", {8, 415, 280, 86}, 0, false, Ctl::PageTabs, 0, false}},
+    {.row = {Ctl::DeleteOccurrencesFromLeftRadio, "单选框13", K::Radio, "从左到右", {30, 25, 79, 17}, 11, false, Ctl::DeleteOccurrencesGroup, 0, false}, .checkedAtStart = true, .click = ClickRole::Radio, .partner = Ctl::DeleteOccurrencesFromRightRadio},
+    {.row = {Ctl::DeleteOccurrencesFromRightRadio, "单选框14", K::Radio, "从右到左", {120, 25, 79, 17}, 11, false, Ctl::DeleteOccurrencesGroup, 0, false}, .click = ClickRole::Radio, .partner = Ctl::DeleteOccurrencesFromLeftRadio},
+    {.row = {Ctl::DeleteOccurrencesTextEdit, "编辑框1", K::Edit, "", {8, 49, 112, 28}, 13, false, Ctl::DeleteOccurrencesGroup, 0, false}, .clearedWithInputs = true},
+    {.row = {Ctl::DeleteOccurrencesButton, "按钮2", K::Button, "删掉", {126, 49, 48, 28}, 13, false, Ctl::DeleteOccurrencesGroup, 0, false}, .click = ClickRole::Run},
+    {.row = {Ctl::DeleteOccurrencesCountEdit, "编辑框10", K::Edit, "", {180, 49, 63, 28}, 13, false, Ctl::DeleteOccurrencesGroup, 0, false}, .clearedWithInputs = true},
+    {.row = {Ctl::DeleteOccurrencesTimesLabel, "标签8", K::Label, "次", {248, 48, 18, 28}, 13, false, Ctl::DeleteOccurrencesGroup, 0, false}},
 };
 // clang-format on
 

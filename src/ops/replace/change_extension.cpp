@@ -36,10 +36,10 @@ using K = ControlKind;
 
 // clang-format off
 constexpr PanelControl kPanel[] = {
-    {.spec = {Ctl::ChangeExtensionGroup, "分组框4", K::GroupBox, "批量修改扩展名", {11, 343, 248, 64}, 0, false, Ctl::PageTabs, 1, false}},
-    {.spec = {Ctl::NewExtensionLabel, "透明标签2", K::TransparentLabel, "修改成", {21, 24, 56, 25}, 15, false, Ctl::ChangeExtensionGroup, 1, false}},
-    {.spec = {Ctl::NewExtensionCombo, "组合框3", K::ComboEdit, "", {80, 24, 69, 27}, 13, false, Ctl::ChangeExtensionGroup, 1, false}},
-    {.spec = {Ctl::ChangeExtensionButton, "按钮6", K::Button, "全部修改", {160, 23, 64, 27}, 13, false, Ctl::ChangeExtensionGroup, 1, false}, .click = ClickRole::Run},
+    {.row = {Ctl::ChangeExtensionGroup, "分组框4", K::GroupBox, "批量修改扩展名", {11, 343, 248, 64}, 0, false, Ctl::PageTabs, 1, false}},
+    {.row = {Ctl::NewExtensionLabel, "透明标签2", K::TransparentLabel, "修改成", {21, 24, 56, 25}, 15, false, Ctl::ChangeExtensionGroup, 1, false}},
+    {.row = {Ctl::NewExtensionCombo, "组合框3", K::ComboEdit, "", {80, 24, 69, 27}, 13, false, Ctl::ChangeExtensionGroup, 1, false}},
+    {.row = {Ctl::ChangeExtensionButton, "按钮6", K::Button, "全部修改", {160, 23, 64, 27}, 13, false, Ctl::ChangeExtensionGroup, 1, false}, .click = ClickRole::Run},
 };
 // clang-format on
 

@@ -138,10 +138,10 @@ using K = ControlKind;
 
 // clang-format off
 constexpr PanelControl kPanel[] = {
-    {.spec = {Ctl::ChineseConversionGroup, "分组框16", K::GroupBox, "繁简体之间的转换", {11, 169, 248, 64}, 0, false, Ctl::PageTabs, 1, false}},
-    {.spec = {Ctl::ToSimplifiedRadio, "单选框15", K::Radio, "繁转简", {32, 16, 64, 20}, 12, false, Ctl::ChineseConversionGroup, 1, false}, .checkedAtStart = true, .click = ClickRole::CaptionedRadio, .partner = Ctl::ToTraditionalRadio, .captioned = Ctl::ConvertChineseButton, .caption = "繁转简"},
-    {.spec = {Ctl::ToTraditionalRadio, "单选框16", K::Radio, "简转繁", {32, 39, 56, 20}, 12, false, Ctl::ChineseConversionGroup, 1, false}, .click = ClickRole::CaptionedRadio, .partner = Ctl::ToSimplifiedRadio, .captioned = Ctl::ConvertChineseButton, .caption = "简转繁"},
-    {.spec = {Ctl::ConvertChineseButton, "按钮5", K::Button, "繁转简", {113, 21, 88, 30}, 13, false, Ctl::ChineseConversionGroup, 1, false}, .click = ClickRole::Run},
+    {.row = {Ctl::ChineseConversionGroup, "分组框16", K::GroupBox, "繁简体之间的转换", {11, 169, 248, 64}, 0, false, Ctl::PageTabs, 1, false}},
+    {.row = {Ctl::ToSimplifiedRadio, "单选框15", K::Radio, "繁转简", {32, 16, 64, 20}, 12, false, Ctl::ChineseConversionGroup, 1, false}, .checkedAtStart = true, .click = ClickRole::CaptionedRadio, .partner = Ctl::ToTraditionalRadio, .captioned = Ctl::ConvertChineseButton, .caption = "繁转简"},
+    {.row = {Ctl::ToTraditionalRadio, "单选框16", K::Radio, "简转繁", {32, 39, 56, 20}, 12, false, Ctl::ChineseConversionGroup, 1, false}, .click = ClickRole::CaptionedRadio, .partner = Ctl::ToSimplifiedRadio, .captioned = Ctl::ConvertChineseButton, .caption = "简转繁"},
+    {.row = {Ctl::ConvertChineseButton, "按钮5", K::Button, "繁转简", {113, 21, 88, 30}, 13, false, Ctl::ChineseConversionGroup, 1, false}, .click = ClickRole::Run},
 };
 // clang-format on
 

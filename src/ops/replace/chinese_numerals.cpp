@@ -47,8 +47,8 @@ using K = ControlKind;
 
 // clang-format off
 constexpr PanelControl kPanel[] = {
-    {.spec = {Ctl::ChineseNumeralsGroup, "分组框10", K::GroupBox, "", {11, 414, 112, 64}, 0, false, Ctl::PageTabs, 1, false}},
-    {.spec = {Ctl::ChineseNumeralsButton, "按钮15", K::Button, "第一课改第1课", {8, 16, 96, 32}, 12, false, Ctl::ChineseNumeralsGroup, 1, false}, .click = ClickRole::Run},
+    {.row = {Ctl::ChineseNumeralsGroup, "分组框10", K::GroupBox, "", {11, 414, 112, 64}, 0, false, Ctl::PageTabs, 1, false}},
+    {.row = {Ctl::ChineseNumeralsButton, "按钮15", K::Button, "第一课改第1课", {8, 16, 96, 32}, 12, false, Ctl::ChineseNumeralsGroup, 1, false}, .click = ClickRole::Run},
 };
 // clang-format on
 

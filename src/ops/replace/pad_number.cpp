@@ -51,10 +51,10 @@ using K = ControlKind;
 
 // clang-format off
 constexpr PanelControl kPanel[] = {
-    {.spec = {Ctl::PadNumberGroup, "分组框9", K::GroupBox, "强迫症功能", {11, 242, 248, 93}, 0, false, Ctl::PageTabs, 1, false}},
-    {.spec = {Ctl::PadNumberHintLabel, "标签19", K::Label, "仅用于编号在前面5个字符之内，\r\n仅用于修改编号\r\n", {10, 16, 192, 40}, 13, false, Ctl::PadNumberGroup, 1, false}},
-    {.spec = {Ctl::PadNumberRangeLabel, "标签17", K::Label, "仅限于编号0-9", {6, 61, 98, 16}, 13, false, Ctl::PadNumberGroup, 1, false}},
-    {.spec = {Ctl::PadNumberButton, "按钮11", K::Button, "1改01", {109, 59, 72, 27}, 13, false, Ctl::PadNumberGroup, 1, false}, .click = ClickRole::Run},
+    {.row = {Ctl::PadNumberGroup, "分组框9", K::GroupBox, "强迫症功能", {11, 242, 248, 93}, 0, false, Ctl::PageTabs, 1, false}},
+    {.row = {Ctl::PadNumberHintLabel, "标签19", K::Label, "仅用于编号在前面5个字符之内，\r\n仅用于修改编号\r\n", {10, 16, 192, 40}, 13, false, Ctl::PadNumberGroup, 1, false}},
+    {.row = {Ctl::PadNumberRangeLabel, "标签17", K::Label, "仅限于编号0-9", {6, 61, 98, 16}, 13, false, Ctl::PadNumberGroup, 1, false}},
+    {.row = {Ctl::PadNumberButton, "按钮11", K::Button, "1改01", {109, 59, 72, 27}, 13, false, Ctl::PadNumberGroup, 1, false}, .click = ClickRole::Run},
 };
 // clang-format on
 

@@ -92,21 +92,21 @@ using K = ControlKind;
 
 // clang-format off
 constexpr PanelControl kPanel[] = {
-    {.spec = {Ctl::ReplaceGroup, "分组框7", K::GroupBox, "替换", {11, 32, 309, 130}, 0, false, Ctl::PageTabs, 1, false}},
-    {.spec = {Ctl::ReplaceScopeGroup, "分组框13", K::GroupBox, "", {5, 17, 141, 53}, 12, false, Ctl::ReplaceGroup, 1, false}},
-    {.spec = {Ctl::ReplaceAfterNumberRadio, "单选框7", K::Radio, "只改数字后符号", {5, 12, 112, 17}, 11, false, Ctl::ReplaceScopeGroup, 1, false}, .checkedAtStart = true, .click = ClickRole::Radio, .partner = Ctl::ReplaceAnywhereRadio},
-    {.spec = {Ctl::ReplaceAnywhereRadio, "单选框8", K::Radio, "不限制", {5, 31, 70, 17}, 11, false, Ctl::ReplaceScopeGroup, 1, false}, .click = ClickRole::Radio, .partner = Ctl::ReplaceAfterNumberRadio},
-    {.spec = {Ctl::ReplaceDirectionGroup, "分组框14", K::GroupBox, "", {157, 17, 104, 53}, 12, false, Ctl::ReplaceGroup, 1, false}},
-    {.spec = {Ctl::ReplaceFromLeftRadio, "单选框9", K::Radio, "从最左边开始", {5, 13, 88, 17}, 11, false, Ctl::ReplaceDirectionGroup, 1, false}, .checkedAtStart = true, .click = ClickRole::Radio, .partner = Ctl::ReplaceFromRightRadio},
-    {.spec = {Ctl::ReplaceFromRightRadio, "单选框10", K::Radio, "从最右边开始", {5, 32, 88, 17}, 11, false, Ctl::ReplaceDirectionGroup, 1, false}, .click = ClickRole::Radio, .partner = Ctl::ReplaceFromLeftRadio},
-    {.spec = {Ctl::ReplaceSoughtEdit, "编辑框4", K::Edit, "", {5, 78, 70, 30}, 13, false, Ctl::ReplaceGroup, 1, false}, .clearedWithInputs = true},
-    {.spec = {Ctl::ReplaceWithLabel, "标签9", K::Label, "换成", {73, 78, 35, 30}, 13, false, Ctl::ReplaceGroup, 1, false}},
-    {.spec = {Ctl::ReplaceReplacementEdit, "编辑框5", K::Edit, "", {107, 78, 70, 30}, 13, false, Ctl::ReplaceGroup, 1, false}, .clearedWithInputs = true},
-    {.spec = {Ctl::ReplaceCountEdit, "编辑框16", K::Edit, "", {185, 78, 47, 30}, 13, false, Ctl::ReplaceGroup, 1, false}},
-    {.spec = {Ctl::ReplaceButton, "按钮4", K::Button, "全部替换", {238, 78, 64, 30}, 13, false, Ctl::ReplaceGroup, 1, false}, .click = ClickRole::Run},
-    {.spec = {Ctl::ReplaceSoughtLabel, "透明标签5", K::TransparentLabel, "被替换的", {13, 107, 53, 17}, 13, false, Ctl::ReplaceGroup, 1, false}},
-    {.spec = {Ctl::ReplaceReplacementLabel, "透明标签6", K::TransparentLabel, "替换后的", {113, 107, 53, 17}, 13, false, Ctl::ReplaceGroup, 1, false}},
-    {.spec = {Ctl::ReplaceCountLabel, "透明标签7", K::TransparentLabel, "替换次数", {182, 107, 53, 17}, 13, false, Ctl::ReplaceGroup, 1, false}},
+    {.row = {Ctl::ReplaceGroup, "分组框7", K::GroupBox, "替换", {11, 32, 309, 130}, 0, false, Ctl::PageTabs, 1, false}},
+    {.row = {Ctl::ReplaceScopeGroup, "分组框13", K::GroupBox, "", {5, 17, 141, 53}, 12, false, Ctl::ReplaceGroup, 1, false}},
+    {.row = {Ctl::ReplaceAfterNumberRadio, "单选框7", K::Radio, "只改数字后符号", {5, 12, 112, 17}, 11, false, Ctl::ReplaceScopeGroup, 1, false}, .checkedAtStart = true, .click = ClickRole::Radio, .partner = Ctl::ReplaceAnywhereRadio},
+    {.row = {Ctl::ReplaceAnywhereRadio, "单选框8", K::Radio, "不限制", {5, 31, 70, 17}, 11, false, Ctl::ReplaceScopeGroup, 1, false}, .click = ClickRole::Radio, .partner = Ctl::ReplaceAfterNumberRadio},
+    {.row = {Ctl::ReplaceDirectionGroup, "分组框14", K::GroupBox, "", {157, 17, 104, 53}, 12, false, Ctl::ReplaceGroup, 1, false}},
+    {.row = {Ctl::ReplaceFromLeftRadio, "单选框9", K::Radio, "从最左边开始", {5, 13, 88, 17}, 11, false, Ctl::ReplaceDirectionGroup, 1, false}, .checkedAtStart = true, .click = ClickRole::Radio, .partner = Ctl::ReplaceFromRightRadio},
+    {.row = {Ctl::ReplaceFromRightRadio, "单选框10", K::Radio, "从最右边开始", {5, 32, 88, 17}, 11, false, Ctl::ReplaceDirectionGroup, 1, false}, .click = ClickRole::Radio, .partner = Ctl::ReplaceFromLeftRadio},
+    {.row = {Ctl::ReplaceSoughtEdit, "编辑框4", K::Edit, "", {5, 78, 70, 30}, 13, false, Ctl::ReplaceGroup, 1, false}, .clearedWithInputs = true},
+    {.row = {Ctl::ReplaceWithLabel, "标签9", K::Label, "换成", {73, 78, 35, 30}, 13, false, Ctl::ReplaceGroup, 1, false}},
+    {.row = {Ctl::ReplaceReplacementEdit, "编辑框5", K::Edit, "", {107, 78, 70, 30}, 13, false, Ctl::ReplaceGroup, 1, false}, .clearedWithInputs = true},
+    {.row = {Ctl::ReplaceCountEdit, "编辑框16", K::Edit, "", {185, 78, 47, 30}, 13, false, Ctl::ReplaceGroup, 1, false}},
+    {.row = {Ctl::ReplaceButton, "按钮4", K::Button, "全部替换", {238, 78, 64, 30}, 13, false, Ctl::ReplaceGroup, 1, false}, .click = ClickRole::Run},
+    {.row = {Ctl::ReplaceSoughtLabel, "透明标签5", K::TransparentLabel, "被替换的", {13, 107, 53, 17}, 13, false, Ctl::ReplaceGroup, 1, false}},
+    {.row = {Ctl::ReplaceReplacementLabel, "透明标签6", K::TransparentLabel, "替换后的", {113, 107, 53, 17}, 13, false, Ctl::ReplaceGroup, 1, false}},
+    {.row = {Ctl::ReplaceCountLabel, "透明标签7", K::TransparentLabel, "替换次数", {182, 107, 53, 17}, 13, false, Ctl::ReplaceGroup, 1, false}},
 };
 // clang-format on
 
