@@ -325,7 +325,7 @@ std::optional<LRESULT> MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM
       return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
     case WM_CLOSE:
       // Never destroyed under a running handler: the run asks to stop and closes at its end.
-      if (state_ && state_->handlerRunning) {
+      if (state_ && state_->run.running) {
         form_->AskToStop(StopRequest::Close);
         return 0;
       }

@@ -30,7 +30,7 @@ void OpenStartPaths(AppState& app, const std::vector<std::optional<StartPath>>& 
   RunAlone(app, [&] {
     for (const std::optional<StartPath>& path : paths) {
       const StopRequest request = app.form.TakeStopRequest();
-      if (request == StopRequest::Close) app.closeAfterRun = true;
+      if (request == StopRequest::Close) app.run.closePending = true;
       if (request != StopRequest::None) return;
       OpenStartPath(app, path);
     }

@@ -9,6 +9,7 @@
 #include "handlers/name_list_handlers.h"
 #include "handlers/operation_clicks.h"
 #include "handlers/preview_toggle.h"
+#include "handlers/row_choice_handlers.h"
 #include "handlers/target_folder.h"
 #include "handlers/test_items.h"
 #include "handlers/window_options.h"
@@ -20,8 +21,10 @@ RowsEventHook& RowsHook() {
   return hook;
 }
 
-template <Event event>
+// A row event's handler, and then the hook that watches them.
+template <Event event, Handler handler>
 void RowsEventHandler(AppState& app) {
+  handler(app);
   if (RowsHook()) RowsHook()(app, event);
 }
 
@@ -50,17 +53,19 @@ constexpr Command kCommands[] = {
     {Ctl::TestItemExtensionEdit, Event::FocusGained, TestItemExtensionFocused},
     {Ctl::CreateTestItemsButton, Event::Clicked, CreateTestItemsClicked},
     {Ctl::NameList, Event::Clicked, NameListClicked},
-    {Ctl::NameList, Event::RowsChecked, RowsEventHandler<Event::RowsChecked>},
-    {Ctl::NameList, Event::HeaderClicked, RowsEventHandler<Event::HeaderClicked>},
-    {Ctl::NameList, Event::SortByName, RowsEventHandler<Event::SortByName>},
-    {Ctl::NameList, Event::SortByTime, RowsEventHandler<Event::SortByTime>},
-    {Ctl::NameList, Event::SortBySize, RowsEventHandler<Event::SortBySize>},
-    {Ctl::NameList, Event::CheckAll, RowsEventHandler<Event::CheckAll>},
-    {Ctl::NameList, Event::UncheckAll, RowsEventHandler<Event::UncheckAll>},
-    {Ctl::NameList, Event::InvertChecks, RowsEventHandler<Event::InvertChecks>},
-    {Ctl::NameList, Event::CheckRenamedOnly, RowsEventHandler<Event::CheckRenamedOnly>},
-    {Ctl::NameList, Event::MoveRowsUp, RowsEventHandler<Event::MoveRowsUp>},
-    {Ctl::NameList, Event::MoveRowsDown, RowsEventHandler<Event::MoveRowsDown>},
+    {Ctl::NameList, Event::RowsChecked, RowsEventHandler<Event::RowsChecked, RowsChecked>},
+    {Ctl::NameList, Event::HeaderClicked, RowsEventHandler<Event::HeaderClicked, SortRowsByName>},
+    {Ctl::NameList, Event::SortByName, RowsEventHandler<Event::SortByName, SortRowsByName>},
+    {Ctl::NameList, Event::SortByTime, RowsEventHandler<Event::SortByTime, SortRowsByTime>},
+    {Ctl::NameList, Event::SortBySize, RowsEventHandler<Event::SortBySize, SortRowsBySize>},
+    {Ctl::NameList, Event::CheckAll, RowsEventHandler<Event::CheckAll, CheckAllRows>},
+    {Ctl::NameList, Event::UncheckAll, RowsEventHandler<Event::UncheckAll, UncheckAllRows>},
+    {Ctl::NameList, Event::InvertChecks, RowsEventHandler<Event::InvertChecks, InvertRowChecks>},
+    {Ctl::NameList, Event::CheckRenamedOnly,
+     RowsEventHandler<Event::CheckRenamedOnly, CheckRenamedRowsOnly>},
+    {Ctl::NameList, Event::MoveRowsUp, RowsEventHandler<Event::MoveRowsUp, MoveRowsUp>},
+    {Ctl::NameList, Event::MoveRowsDown, RowsEventHandler<Event::MoveRowsDown, MoveRowsDown>},
+    {Ctl::StepBackButton, Event::Clicked, StepBackClicked},
     {Ctl::ExecuteButton, Event::Clicked, ExecuteClicked},
     {Ctl::UndoButton, Event::Clicked, UndoClicked},
     {Ctl::ClearInputsButton, Event::Clicked, ClearInputsClicked},
@@ -88,17 +93,17 @@ void SetRowsEventHook(RowsEventHook hook) {
 }
 
 void RunAlone(AppState& app, const std::function<void()>& work) {
-  if (app.handlerRunning) return;
-  app.handlerRunning = true;
+  if (app.run.running) return;
+  app.run.running = true;
   struct Done {
     AppState& app;
     ~Done() {
-      app.handlerRunning = false;
+      app.run.running = false;
       // A close that no stop question took up (the run had no renames left to stop) is
       // carried out too: the user wanted the window closed and nothing runs any more.
       const bool close =
-          app.feedback().TakeStopRequest() == StopRequest::Close || app.closeAfterRun;
-      app.closeAfterRun = false;
+          app.feedback().TakeStopRequest() == StopRequest::Close || app.run.closePending;
+      app.run.closePending = false;
       app.feedback().EndRun(close);
     }
   } done{app};

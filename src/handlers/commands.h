@@ -41,8 +41,7 @@ void Dispatch(AppState& app, Ctl control, Event event);
 // The paths of one drop onto the window, as one handler.
 void DispatchDrop(AppState& app, const std::vector<std::string>& paths);
 
-// The name list's row events (RowsChecked to MoveRowsDown) have rows in the command table whose
-// handlers pass the event to this hook, which does nothing while unset: the seam where the
-// preview's rows take them up, and where tests watch them arrive.
+// The name list's row events (RowsChecked to MoveRowsDown) are passed to this hook after their
+// handlers have run; it does nothing while unset. Tests watch them arrive there.
 using RowsEventHook = std::function<void(AppState& app, Event event)>;
 void SetRowsEventHook(RowsEventHook hook);

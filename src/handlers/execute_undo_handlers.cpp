@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "listing/enumerate.h"
 #include "pipeline/execute_undo.h"
 #include "pipeline/journal.h"
 #include "pipeline/long_run.h"
 #include "pipeline/messages.h"
-#include "pipeline/preview_marks.h"
+#include "pipeline/name_list.h"
 #include "pipeline/window_state.h"
 #include "platform/form.h"
 
@@ -29,55 +30,57 @@ bool HasFolder(AppState& app) {
   return false;
 }
 
-// The three refusals of an execution whose rows and proposals do not pair up.
-bool ProposalsComplete(Form& form) {
+// The three refusals of an execution whose checked rows and proposals do not pair up.
+bool ProposalsComplete(AppState& app) {
   int names = 0, proposals = 0;
-  for (int row = 0; row < form.RowCount(); ++row) {
-    if (!form.Cell(row, 0).empty()) ++names;
-    if (!form.Cell(row, 1).empty()) ++proposals;
+  for (const PreviewRow& row : app.rows.rows()) {
+    if (!row.checked) continue;
+    if (!row.name.empty()) ++names;
+    if (!row.proposal.empty()) ++proposals;
   }
+  FormDialogs& dialogs = app.dialogs();
   if (proposals == 0) {
-    form.Show(Reminder("开了预览界面以后，必须先预览，\r\n请重新点左边的按钮进行预览！"));
+    dialogs.Show(Reminder("开了预览界面以后，必须先预览，\r\n请重新点左边的按钮进行预览！"));
     return false;
   }
   if (names == 0) {
-    form.Show(Reminder("没有发生任何变化。\r\n请仔细排查问题，重新操作!"));
+    dialogs.Show(Reminder("没有发生任何变化。\r\n请仔细排查问题，重新操作!"));
     return false;
   }
   if (names != proposals) {
-    form.Show(
+    dialogs.Show(
         Reminder("上一步的文件名和预览文件名的个数不相等，不予执行,\r\n请仔细排查问题，重新操作!"));
     return false;
   }
   return true;
 }
 
+// The rows' marks against the folder as it is now, so that a row whose item is gone is red.
+void MarkAgainstDisk(AppState& app) {
+  app.markCounts = app.preview ? app.rows.Mark(EnumerateAll(app.files, app.folder)) : MarkCounts{};
+  ShowRows(app);
+}
+
 }  // namespace
 
 void ExecuteClicked(AppState& app) {
-  Form& form = app.form;
-  if (!ProposalsComplete(form) || !HasFolder(app)) return;
-  std::vector<NameRow> rows;
-  for (int row = 0; row < form.RowCount(); ++row)
-    rows.push_back({form.Cell(row, 0), form.Cell(row, 1)});
-  const std::vector<NameRow> before = rows;
-  const auto renames = std::count_if(rows.begin(), rows.end(), [](const NameRow& row) {
-    return !row.name.empty() && !row.proposal.empty() && row.name != row.proposal;
-  });
+  if (!ProposalsComplete(app) || !HasFolder(app)) return;
+  const PreviewPlan planned = app.rows.Plan(EnumerateAll(app.files, app.folder));
+  const auto goes =
+      std::count_if(planned.plan.verdicts.begin(), planned.plan.verdicts.end(),
+                    [](const RowVerdict& verdict) { return verdict.verdict == Verdict::Goes; });
   RunJournal journal(app);
-  LongRun run(app, static_cast<int>(renames));
-  const int renamed =
-      static_cast<int>(ExecuteRenames(app.files, app.folder, rows, &journal, &run).size());
-
-  ListRedrawPause pause(form);
-  for (size_t row = 0; row < rows.size(); ++row) {
-    if (rows[row].name == before[row].name && rows[row].proposal == before[row].proposal) continue;
-    form.SetCell(static_cast<int>(row), 0, rows[row].name);
-    form.SetCell(static_cast<int>(row), 1, rows[row].proposal);
+  LongRun run(app, static_cast<int>(goes));
+  const PlanOutcome outcome = ExecutePlan(app.files, app.folder, planned.plan, &journal, &run);
+  for (size_t i = 0; i < planned.rows.size(); ++i) {
+    const size_t row = planned.rows[i];
+    const std::string proposal = app.rows[row].proposal;
+    // A proposal that is the name itself is done without a rename.
+    if (outcome.completed[i] || proposal == app.rows[row].name) app.rows.Renamed(row, proposal);
   }
-  RefreshPreviewMarks(app);
+  MarkAgainstDisk(app);
   // A stopped execute says how far it went; the rows not reached keep their proposals.
-  if (run.stopped()) form.Show(messages::RenamedCount(renamed, Icon::Information));
+  if (run.stopped()) app.dialogs().Show(messages::RenamedCount(outcome.renamed, Icon::Information));
 }
 
 void UndoClicked(AppState& app) {
@@ -96,19 +99,17 @@ void UndoClicked(AppState& app) {
   }
   const UndoBatch batch = *newest;  // the history changes under the journal's writes
   std::vector<std::string> names;
-  for (int row = 0; row < form.RowCount(); ++row) names.push_back(form.Cell(row, 0));
-  const std::vector<std::string> before = names;
+  for (const PreviewRow& row : app.rows.rows()) names.push_back(row.name);
   RunJournal journal(app);
   journal.BeginUndo(batch);
   LongRun run(app, static_cast<int>(batch.entries.size()));
   const UndoOutcome outcome = UndoRenames(app.files, batch, names, &run);
   journal.EndUndo(outcome.notReached);
 
-  ListRedrawPause pause(form);
   for (size_t row = 0; row < names.size(); ++row) {
-    if (names[row] != before[row]) form.SetCell(static_cast<int>(row), 0, names[row]);
+    if (names[row] != app.rows[row].name) app.rows.Named(row, names[row]);
   }
-  RefreshPreviewMarks(app);
+  MarkAgainstDisk(app);
   // A stopped undo says how many it renamed back; another click undoes the rest.
   if (run.stopped()) {
     form.Show(messages::RenamedCount(outcome.undone, Icon::Information, "个文件被撤回"));

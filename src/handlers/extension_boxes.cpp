@@ -26,7 +26,7 @@ void TextChanged(FormControls& form, Ctl box, const std::string& first) {
 }
 
 void FilterChosen(AppState& app) {
-  app.nameList().ClearRows();
+  ClearNameList(app);
   if (app.kind == ItemKind::Files) FillNameList(app);
 }
 

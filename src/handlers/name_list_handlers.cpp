@@ -1,5 +1,6 @@
 #include "handlers/name_list_handlers.h"
 
+#include "pipeline/name_list.h"
 #include "platform/form.h"
 
 void NameListClicked(AppState& app) {
@@ -9,5 +10,5 @@ void NameListClicked(AppState& app) {
 }
 
 void ClearNameListClicked(AppState& app) {
-  app.nameList().ClearRows();
+  ClearNameList(app);
 }

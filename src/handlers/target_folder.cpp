@@ -36,7 +36,7 @@ void OpenFolder(AppState& app, const std::string& folder) {
 
 void ChooseFolderClicked(AppState& app) {
   Form& form = app.form;
-  form.ClearRows();
+  ClearNameList(app);
   const std::optional<std::string> chosen = form.BrowseForFolder("选择目录");
   // A choice without a file-system path (such as "Computer") counts as no choice.
   if (!chosen || chosen->empty()) {
@@ -50,7 +50,7 @@ void ChooseFolderClicked(AppState& app) {
 
 void AcceptDroppedPath(AppState& app, const std::string& path) {
   Form& form = app.form;
-  form.ClearRows();
+  ClearNameList(app);
   if (path.empty()) {
     form.Show(messages::NothingChosen());
     return;
@@ -69,7 +69,7 @@ void AcceptDroppedPaths(AppState& app, const std::vector<std::string>& paths) {
 }
 
 void AcceptGivenFolder(AppState& app, const std::string& folder) {
-  app.form.ClearRows();
+  ClearNameList(app);
   OpenFolder(app, folder);
 }
 

@@ -36,3 +36,11 @@ std::vector<std::string> EnumerateFolders(FileSystem& files, const std::string& 
   if (withPath) PrefixWith(dir, names);
   return names;
 }
+
+std::vector<std::string> EnumerateAll(FileSystem& files, const std::string& folder) {
+  const std::string dir = WithTrailingSlash(folder);
+  std::vector<std::string> names;
+  files.ListFiles(dir, "*.*", [&](const std::string& name) { names.push_back(name); });
+  for (std::string& name : EnumerateFolders(files, dir, false)) names.push_back(std::move(name));
+  return names;
+}

@@ -16,3 +16,5 @@ std::vector<std::string> EnumerateFiles(FileSystem& files, const std::string& fo
 // The sub-folders of `folder` in the file system's order, "." and ".." left out.
 std::vector<std::string> EnumerateFolders(FileSystem& files, const std::string& folder,
                                           bool withPath);
+// Every name in `folder`, files and sub-folders, in the file system's order.
+std::vector<std::string> EnumerateAll(FileSystem& files, const std::string& folder);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "pipeline/preview_rows.h"
 #include "platform/form.h"
 
 class FileSystem;
@@ -42,6 +43,16 @@ using PlatformChineseMapping =
 // them is checked.
 enum class ItemKind { Neither, Files, Folders };
 
+// The state of the handler that runs now (see RunAlone); stop requests and the progress shown
+// are the window's (`FormRunFeedback`).
+struct RunState {
+  // Set while an event's handler runs; events arriving meanwhile are ignored.
+  bool running = false;
+  // The user closed the window during the running handler and confirmed the stop: the window
+  // closes once the handler has ended.
+  bool closePending = false;
+};
+
 struct AppState {
   Form& form;
   FileSystem& files;
@@ -58,11 +69,12 @@ struct AppState {
   std::function<uint32_t()> tickCount = {};
   // Empty where the system has none; the conversion then uses the program's own table.
   PlatformChineseMapping chineseMapping = {};
-  // Set while an event's handler runs; events arriving meanwhile are ignored (see RunAlone).
-  bool handlerRunning = false;
-  // The user closed the window during the running handler and confirmed the stop: the window
-  // closes once the handler has ended (see RunAlone).
-  bool closeAfterRun = false;
+  RunState run = {};
+  // The listed items as rows, with their check states, proposals and marks: the list shows
+  // them (see name_list.h).
+  PreviewRows rows = {};
+  // The marks' counts as last found, for the label in preview mode.
+  MarkCounts markCounts = {};
 
   // The window by role: a handler asks for the roles it uses.
   FormControls& controls() const { return form; }

@@ -108,6 +108,56 @@ std::vector<UndoEntry> ExecuteRenames(FileSystem& files, const std::string& fold
   return done;
 }
 
+namespace {
+
+// The steps from `first` that belong together: a cycle runs from the move of its first row to
+// a temporary name up to the step that gives that name up; any other step stands alone.
+size_t GroupEnd(const std::vector<RenameStep>& steps, size_t first) {
+  if (steps[first].completesRow) return first + 1;
+  for (size_t end = first + 1; end < steps.size(); ++end) {
+    if (steps[end].from == steps[first].to) return end + 1;
+  }
+  return steps.size();
+}
+
+}  // namespace
+
+PlanOutcome ExecutePlan(FileSystem& files, const std::string& folder, const BatchPlan& plan,
+                        RunJournal* journal, LongRun* run) {
+  const std::vector<RenameStep>& steps = plan.steps;
+  PlanOutcome outcome;
+  outcome.completed.assign(plan.verdicts.size(), false);
+  std::vector<UndoEntry> entries;
+  entries.reserve(steps.size());
+  for (const RenameStep& step : steps) entries.push_back({folder, step.from, step.to});
+  if (journal) journal->Plan(folder, entries);
+  std::vector<UndoEntry> done;
+  for (size_t first = 0; first < steps.size();) {
+    const size_t end = GroupEnd(steps, first);
+    // The progress counts rows, each renamed once.
+    if (run && run->StopBefore(outcome.renamed)) break;
+    size_t made = first;
+    while (made < end && RenameInFolder(files, folder, steps[made].from, steps[made].to)) ++made;
+    if (made < end && end - first > 1) {
+      // A cycle stopped halfway: its names go back, so that no item keeps a temporary name
+      // or another row's name. A step that cannot go back stays done and in the record.
+      while (made > first &&
+             RenameInFolder(files, folder, steps[made - 1].to, steps[made - 1].from)) {
+        --made;
+      }
+    }
+    for (size_t k = first; k < made; ++k) {
+      done.push_back(entries[k]);
+      if (!steps[k].completesRow) continue;
+      outcome.completed[steps[k].row] = true;
+      ++outcome.renamed;
+    }
+    first = end;
+  }
+  if (journal) journal->Finish(done);
+  return outcome;
+}
+
 const UndoBatch* NewestBatchOf(const std::vector<UndoBatch>& history, const std::string& folder) {
   for (auto batch = history.rbegin(); batch != history.rend(); ++batch) {
     if (SameNameOnDisk(batch->folder, folder)) return &*batch;

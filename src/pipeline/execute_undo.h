@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pipeline/app_state.h"
+#include "pipeline/batch_plan.h"
 
 class FileSystem;
 class LongRun;
@@ -31,6 +32,18 @@ struct NameRow {
 std::vector<UndoEntry> ExecuteRenames(FileSystem& files, const std::string& folder,
                                       std::vector<NameRow>& rows, RunJournal* journal = nullptr,
                                       LongRun* run = nullptr);
+
+struct PlanOutcome {
+  std::vector<bool> completed;  // for each row of the plan: renamed to its proposal
+  int renamed = 0;              // rows renamed
+};
+// Carries out the plan's steps in `folder`, each tried once, as one batch: with `journal`, the
+// steps (a cycle's temporary names included) are written before the first rename and the steps
+// done after the last, so a crash between the steps of a cycle is undone exactly. The steps of
+// a cycle go through together or not at all: when one fails, those done are renamed back, last
+// first. With `run`, the user may stop between two rows, never inside a cycle.
+PlanOutcome ExecutePlan(FileSystem& files, const std::string& folder, const BatchPlan& plan,
+                        RunJournal* journal = nullptr, LongRun* run = nullptr);
 
 // The newest batch of the history made in `folder` (compared as Windows does), if any.
 const UndoBatch* NewestBatchOf(const std::vector<UndoBatch>& history, const std::string& folder);

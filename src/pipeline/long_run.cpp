@@ -12,7 +12,7 @@ bool LongRun::StopBefore(int done) {
   if (request == StopRequest::None) return false;
   if (form.Show(messages::ConfirmStop()) != Answer::Ok) return false;
   // A confirmed close is carried out once the handler has ended, never under it.
-  if (request == StopRequest::Close) app_.closeAfterRun = true;
+  if (request == StopRequest::Close) app_.run.closePending = true;
   stopped_ = true;
   return true;
 }

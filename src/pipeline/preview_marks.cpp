@@ -101,25 +101,3 @@ std::vector<bool> UnrenamableRows(const std::vector<NameRow>& rows,
   for (size_t i = 0; i < n; ++i) marked[i] = state[i] == State::Fails;
   return marked;
 }
-
-void RefreshPreviewMarks(AppState& app) {
-  Form& form = app.form;
-  const bool preview = app.preview;
-  std::vector<NameRow> rows;
-  std::vector<std::string> items;
-  if (preview) {
-    for (int row = 0; row < form.RowCount(); ++row)
-      rows.push_back({form.Cell(row, 0), form.Cell(row, 1)});
-    const std::string& folder = app.folder;
-    if (!folder.empty()) {
-      const auto add = [&](const std::string& name) { items.push_back(name); };
-      app.files.ListFiles(folder, "*.*", add);
-      app.files.ListFolders(folder, add);
-    }
-  }
-  const std::vector<bool> marks = preview ? UnrenamableRows(rows, items) : std::vector<bool>{};
-  for (int row = 0; row < form.RowCount(); ++row) {
-    const bool marked = static_cast<size_t>(row) < marks.size() && marks[row];
-    if (form.RowMarked(row) != marked) form.SetRowMarked(row, marked);
-  }
-}

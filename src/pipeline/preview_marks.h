@@ -15,7 +15,3 @@
 // the items, linear in their number.
 std::vector<bool> UnrenamableRows(const std::vector<NameRow>& rows,
                                   const std::vector<std::string>& folderItems);
-
-// Marks the rows of the name list that an execute will not rename, over the items of the target
-// folder; outside preview mode no row is marked.
-void RefreshPreviewMarks(AppState& app);

@@ -82,7 +82,12 @@ std::vector<RenameItem> PreviewRows::StepItems(bool composing) const {
 }
 
 void PreviewRows::ApplyStep(const RenameRule& rule, bool composing) {
-  const Numbering numbering = NumberingNow();
+  std::vector<std::string> results;
+  for (const RenameItem& item : StepItems(composing)) results.push_back(rule(item));
+  ApplyResults(std::move(results), composing);
+}
+
+void PreviewRows::ApplyResults(std::vector<std::string> results, bool composing) {
   // Before a composed step: every proposal, moved out of the rows that get a new one.
   std::vector<std::string> before;
   if (composing) {
@@ -90,10 +95,10 @@ void PreviewRows::ApplyStep(const RenameRule& rule, bool composing) {
   } else {
     history_.clear();
   }
-  int ordinal = 0;
+  size_t next = 0;
   for (PreviewRow& row : rows_) {
     std::string result;
-    if (row.checked) result = rule(StepItem(row, composing, ++ordinal, numbering));
+    if (row.checked && next < results.size()) result = std::move(results[next++]);
     if (!composing) {
       row.proposal = std::move(result);  // none for a declined or unchecked row
     } else if (result.empty()) {
@@ -103,6 +108,12 @@ void PreviewRows::ApplyStep(const RenameRule& rule, bool composing) {
     }
   }
   if (composing) history_.push_back(std::move(before));
+}
+
+void PreviewRows::Renamed(size_t row, std::string name) {
+  rows_[row].name = std::move(name);
+  rows_[row].proposal.clear();
+  history_.clear();
 }
 
 bool PreviewRows::StepBack() {

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "pipeline/batch_plan.h"
-#include "pipeline/rename_pipeline.h"
+#include "pipeline/rename_item.h"
 
 // One item of the listing that fills the rows, in the listing's order.
 struct ListedItem {
@@ -84,6 +84,8 @@ class PreviewRows {
   // Gives each checked row the rule's result for its item (see `StepItems`). A row the rule
   // declines (empty result) keeps its proposal when composing and has none otherwise.
   void ApplyStep(const RenameRule& rule, bool composing);
+  // As ApplyStep, with the results already computed: one for each item of `StepItems`.
+  void ApplyResults(std::vector<std::string> results, bool composing);
   // The number of composed steps shown.
   int Steps() const { return static_cast<int>(history_.size()); }
   // Takes back the last composed step: every proposal returns to what it was before it.
@@ -91,6 +93,13 @@ class PreviewRows {
   bool StepBack();
   // Column 1's title: "更名后的效果（第N步）" while N >= 1 composed steps are shown.
   std::string ProposalColumnTitle() const;
+
+  // An execute renamed the row's item: it shows its new name and no proposal. The composed
+  // steps are over (their proposals were for the old names).
+  void Renamed(size_t row, std::string name);
+  // Undo gave the row's item another name; its proposal stays.
+  void Named(size_t row, std::string name) { rows_[row].name = std::move(name); }
+  void ClearSteps() { history_.clear(); }
 
   void SetChecked(size_t row, bool checked);
   void ToggleChecks(const std::vector<size_t>& rows);

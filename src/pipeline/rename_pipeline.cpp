@@ -7,7 +7,7 @@
 #include "pipeline/desktop_refusal.h"
 #include "pipeline/journal.h"
 #include "pipeline/long_run.h"
-#include "pipeline/preview_marks.h"
+#include "pipeline/name_list.h"
 #include "pipeline/safe_rename.h"
 #include "pipeline/window_state.h"
 #include "platform/file_system.h"
@@ -179,36 +179,81 @@ std::vector<RenameItem> ListItems(AppState& app, const std::string& folder, bool
 
 }  // namespace
 
+namespace {
+
+// One step of the preview over the rows (see preview_rows.h): the operation computes a proposal
+// for the item of each checked row, starting from its name or, while "叠加预览" is checked,
+// from its shown proposal. A row that the operation's skip test skips is declined, as a direct
+// run would leave its item alone.
+void PreviewStep(AppState& app, const RenameOperation& op, bool files) {
+  Form& form = app.form;
+  const ConfirmationPolicy& confirmation = op.confirmation;
+  const bool composing = form.Checked(Ctl::ComposeStepsCheck);
+  std::vector<RenameItem> items;
+  const RunView run{form, true, !files, items};
+  if (!Ask(confirmation.beforeListing, run)) return;
+  items = app.rows.StepItems(composing);
+  if (!Ask(confirmation.afterListing, run)) return;
+  const ExtensionSkip skip =
+      files ? ReadExtensionSkip(form, op.skipExtensionAnyPattern) : ExtensionSkip{};
+  std::vector<std::string> results;
+  results.reserve(items.size());
+  bool updated = false;  // the operation's first-rule update is done
+  for (const RenameItem& item : items) {
+    const bool first = results.empty();
+    if (first && !Ask(confirmation.beforeFirstItem, run)) return;
+    form.PumpMessages();
+    results.emplace_back();
+    if (files && skip.Skips(item.name)) continue;
+    if (op.firstRuleUpdate && !updated) {
+      updated = true;
+      form.SetText(op.firstRuleUpdate->box, op.firstRuleUpdate->text);
+    }
+    if (op.itemNotice) {
+      if (const std::optional<Message> notice = op.itemNotice(item)) form.Show(*notice);
+    }
+    std::string newName = op.rule(item);
+    if (newName.empty()) continue;
+    if (first && !Ask(confirmation.beforeFirstRename, run)) return;
+    results.back() = std::move(newName);
+  }
+  app.rows.ApplyResults(std::move(results), composing);
+  MarkAndShowRows(app);
+}
+
+}  // namespace
+
 void RunRenamePipeline(AppState& app, const RenameOperation& op) {
   Form& form = app.form;
   if (!PassChecks(app, op.checks)) return;
   // A files-only operation works on the files also when "文件" is unchecked.
   const bool files = app.kind == ItemKind::Files || RefusesFolders(op);
   if (!files && app.kind != ItemKind::Folders) return;
-  const std::string folder = app.folder;
   const ConfirmationPolicy& confirmation = op.confirmation;
+  if (confirmation.previews && app.preview) {
+    PreviewStep(app, op, files);
+    return;
+  }
+  const std::string folder = app.folder;
   std::vector<RenameItem> items;
-  const RunView run{form, confirmation.previews && app.preview, !files, items};
+  const RunView run{form, false, !files, items};
   if (!Ask(confirmation.beforeListing, run)) return;
   items = ListItems(app, folder, files, op.naturalOrder);
   if (!Ask(confirmation.afterListing, run)) return;
 
   const ExtensionSkip skip =
       files ? ReadExtensionSkip(form, op.skipExtensionAnyPattern) : ExtensionSkip{};
-  int row = 0;
   // A direct run computes every new name before its first rename: the whole run is written
   // to the journal first, so that it can be undone as an executed preview is, even after a
   // crash in the middle of it.
   std::vector<UndoEntry> plan;
-  std::vector<int> planIndexes;          // the listing position of each planned rename
-  std::optional<ListRedrawPause> pause;  // from the first proposal shown on
-  bool updated = false;                  // the operation's first-rule update is done
+  std::vector<int> planIndexes;  // the listing position of each planned rename
+  bool updated = false;          // the operation's first-rule update is done
   for (const RenameItem& item : items) {
     const bool first = item.index == 1;
     if (first && !Ask(confirmation.beforeFirstItem, run)) return;
     form.PumpMessages();  // the window answers while the names are computed
     if (files && skip.Skips(item.name)) continue;
-    const int itemRow = row++;
     if (op.firstRuleUpdate && !updated) {
       updated = true;
       form.SetText(op.firstRuleUpdate->box, op.firstRuleUpdate->text);
@@ -219,31 +264,27 @@ void RunRenamePipeline(AppState& app, const RenameOperation& op) {
     const std::string newName = op.rule(item);
     if (newName.empty()) continue;
     if (first && !Ask(confirmation.beforeFirstRename, run)) return;
-    if (run.preview) {
-      if (!pause) pause.emplace(form);
-      form.SetCell(itemRow, 1, newName);
-    } else if (newName != item.name) {
+    if (newName != item.name) {
       plan.push_back({folder, item.name, newName});
       planIndexes.push_back(item.index - 1);
     }
   }
   int renamed = 0;
   LongRun progress(app, static_cast<int>(items.size()));
-  if (!run.preview) {
-    RunJournal journal(app);
-    journal.Plan(folder, plan);
-    std::vector<UndoEntry> done;
-    for (size_t i = 0; i < plan.size(); ++i) {
-      // The user may stop between two renames; those done are kept and undone as any run's.
-      if (progress.StopBefore(planIndexes[i])) break;
-      if (!RenameInFolder(app.files, folder, plan[i].oldName, plan[i].newName)) continue;
-      ++renamed;
-      done.push_back(plan[i]);
-    }
-    journal.Finish(done);
+  RunJournal journal(app);
+  journal.Plan(folder, plan);
+  std::vector<UndoEntry> done;
+  for (size_t i = 0; i < plan.size(); ++i) {
+    // The user may stop between two renames; those done are kept and undone as any run's.
+    if (progress.StopBefore(planIndexes[i])) break;
+    if (!RenameInFolder(app.files, folder, plan[i].oldName, plan[i].newName)) continue;
+    ++renamed;
+    done.push_back(plan[i]);
   }
-  if (run.preview) RefreshPreviewMarks(app);
-  if (run.preview) return;
+  journal.Finish(done);
+  // An operation that renames at once in preview mode leaves no row showing a name that is no
+  // longer on disk: the rows are made anew.
+  if (app.preview) FillNameList(app);
   std::optional<Message> box = op.report ? op.report(renamed, !files) : std::nullopt;
   // A stopped run always says how far it went.
   if (!box && progress.stopped()) box = messages::RenamedCount(renamed, Icon::Information);

@@ -10,23 +10,8 @@
 
 #include "pipeline/app_state.h"
 #include "pipeline/messages.h"
+#include "pipeline/rename_item.h"
 #include "platform/form.h"
-
-// One listed item as a rule sees it.
-struct RenameItem {
-  std::string name;       // the whole bare name
-  std::string stem;       // a file's name without extension; a folder's whole name
-  std::string extension;  // a file's extension with its dot; empty for a folder
-  int index = 0;          // 1-based position in the listing, counting every listed item
-  int count = 0;          // length of the listing
-  bool folder = false;
-};
-
-// An item as a rule sees it: a file's name split into stem and extension, a folder's whole.
-RenameItem MakeRenameItem(const std::string& name, int index, int count, bool folder);
-
-// The complete new name, or the empty text to leave the item alone.
-using RenameRule = std::function<std::string(const RenameItem&)>;
 
 // One check before the listing. An operation lists its checks in the order they run; the
 // first that fails shows its box and ends the run.

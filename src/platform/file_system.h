@@ -2,10 +2,18 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+
+// What a listing tells of an item besides its name.
+struct ItemDetails {
+  bool folder = false;
+  int64_t modified = 0;  // last write time, in the file system's own unit (ordered)
+  uint64_t size = 0;     // bytes; 0 for a folder
+};
 
 class FileSystem {
  public:
@@ -19,6 +27,19 @@ class FileSystem {
   // Calls `found` with the bare name of every sub-folder, "." and ".." left out.
   virtual void ListFolders(const std::string& folder,
                            const std::function<void(const std::string&)>& found) = 0;
+  // As ListFiles (`folders` false) or ListFolders, with each item's details from the same
+  // listing (`pattern` applies to files). Without details of its own a file system reports none.
+  virtual void ListWithDetails(
+      const std::string& folder, const std::string& pattern, bool folders,
+      const std::function<void(const std::string&, const ItemDetails&)>& found) {
+    const ItemDetails none{folders};
+    auto each = [&](const std::string& name) { found(name, none); };
+    if (folders) {
+      ListFolders(folder, each);
+    } else {
+      ListFiles(folder, pattern, each);
+    }
+  }
   // Renames within a folder; fails when `to` exists already: nothing is ever overwritten.
   virtual bool Rename(const std::string& from, const std::string& to) = 0;
   // Creates one folder level; fails when it exists or its parent does not.

@@ -33,6 +33,10 @@ enum class Ctl {
   ClearInputsButton,
   ClearNameListButton,
   SaveNamesButton,
+  // Preview mode only, right of the top row.
+  ComposeStepsCheck,
+  StepBackButton,
+  MarkCountLabel,
   // Tab page " 删 除 ".
   DeleteBetweenGroup,
   PunctuationStyleLabel,
@@ -219,13 +223,6 @@ class FormNameList {
   // Stops redrawing the name list while many rows change (off), and redraws it once when
   // every pause has ended (on). Pauses nest. Windows without a costly redraw ignore it.
   virtual void SetListRedraw(bool /*on*/) {}
-};
-
-// Message boxes, the folder dialog, the clipboard and the thanks window.
-class FormDialogs {
- public:
-  virtual ~FormDialogs() = default;
-
   // Choosing and ordering the name list's rows (preview mode). Off when the window starts, and
   // then the list looks and acts as it always has. On: each row has a check box, several rows
   // can be selected at once, a row may carry an info tip, and the header click, the header's
@@ -242,6 +239,12 @@ class FormDialogs {
   // Every selected row in row order, and selecting exactly `rows` (the rows moved by Alt+Up).
   virtual std::vector<int> SelectedRows() const = 0;
   virtual void SetSelectedRows(const std::vector<int>& rows) = 0;
+};
+
+// Message boxes, the folder dialog, the clipboard and the thanks window.
+class FormDialogs {
+ public:
+  virtual ~FormDialogs() = default;
 
   // A modal message box over the main window; returns the button pressed.
   virtual Answer Show(const Message& message) = 0;

@@ -28,6 +28,9 @@ constexpr ControlSpec kFixedRows[] = {
     {Ctl::ClearInputsButton, "按钮13", K::Button, "清空所有输入框", {8, 590, 328, 28}, 16, false, Ctl::MainWindow, -1, false},
     {Ctl::ClearNameListButton, "按钮9", K::Button, "清空列表框", {360, 590, 176, 28}, 16, false, Ctl::MainWindow, -1, false},
     {Ctl::SaveNamesButton, "按钮16", K::Button, "保存原文件名到txt", {568, 590, 184, 28}, 16, false, Ctl::MainWindow, -1, false},
+    {Ctl::ComposeStepsCheck, "选择框_叠加预览", K::CheckBox, "叠加预览", {780, 11, 80, 15}, 13, false, Ctl::MainWindow, -1, true},
+    {Ctl::StepBackButton, "按钮_退一步", K::Button, "退一步", {868, 5, 72, 25}, 13, false, Ctl::MainWindow, -1, true},
+    {Ctl::MarkCountLabel, "标签_改名计数", K::Label, "", {780, 40, 360, 20}, 13, false, Ctl::MainWindow, -1, true},
 };
 // clang-format on
 

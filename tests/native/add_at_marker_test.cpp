@@ -163,8 +163,8 @@ TEST_F(AddAtMarkerTest, PreviewNoticeComesWithTheFirstChangedFileOnly) {
   Press("-", "_");
   EXPECT_EQ(form.Column(1), (Strings{"", "b_-c.txt"}));
   EXPECT_TRUE(form.shown.empty());
-  Press("a", "_");
-  EXPECT_EQ(form.Column(1), (Strings{"_a.txt", "b_-c.txt"}));
+  Press("a", "_");  // a new operation, not composed: the declined row shows no proposal
+  EXPECT_EQ(form.Column(1), (Strings{"_a.txt", ""}));
   EXPECT_EQ(form.shown, (std::vector<Message>{messages::PreviewNotice()}));
   EXPECT_EQ(Names(), (Strings{"a.txt", "b-c.txt"}));
   ExpectItemsKept();

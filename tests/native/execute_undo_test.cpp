@@ -21,11 +21,9 @@ class ExecuteUndoTest : public PipelineTest {
  protected:
   void Preview(const Strings& names, const Strings& proposals) {
     AddFiles(names);
-    form.SetRows(names);
     if (form.ColumnCount() < 2) PreviewOn();
-    for (size_t row = 0; row < proposals.size(); ++row) {
-      form.SetCell(static_cast<int>(row), 1, proposals[row]);
-    }
+    ShowAsRows(names);
+    Propose(proposals);
   }
   void Execute() { Dispatch(app, Ctl::ExecuteButton, Event::Clicked); }
   void Undo() { Dispatch(app, Ctl::UndoButton, Event::Clicked); }
@@ -78,10 +76,8 @@ TEST_F(ExecuteUndoTest, IncompleteProposalsAreRefusedAndKeepThePreviousRecord) {
   };
   for (const auto& c : cases) {
     form.shown.clear();
-    form.SetRows(c.rows);
-    for (size_t row = 0; row < c.proposals.size(); ++row) {
-      form.SetCell(static_cast<int>(row), 1, c.proposals[row]);
-    }
+    ShowAsRows(c.rows);
+    Propose(c.proposals);
     Execute();
     EXPECT_EQ(form.shown, (std::vector<Message>{c.box}));
   }
@@ -99,14 +95,12 @@ TEST_F(ExecuteUndoTest, AnExecuteThatRenamesNothingKeepsThePreviousRecord) {
     Strings rows, proposals;
   } cases[] = {
       {"stale rows", {"a.txt", "b.txt"}, {"p.txt", "q.txt"}},
-      {"every new name taken", {"x.txt", "y.txt"}, {"y.txt", "x.txt"}},
+      {"every new name taken", {"x.txt"}, {"y.txt"}},
       {"every proposal unchanged", {"x.txt", "y.txt"}, {"x.txt", "y.txt"}},
   };
   for (const auto& c : cases) {
-    form.SetRows(c.rows);
-    for (size_t row = 0; row < c.proposals.size(); ++row) {
-      form.SetCell(static_cast<int>(row), 1, c.proposals[row]);
-    }
+    ShowAsRows(c.rows);
+    Propose(c.proposals);
     Execute();
     EXPECT_EQ(Record(), record) << c.why;
   }
@@ -171,14 +165,22 @@ TEST_F(ExecuteUndoTest, ChainsGoThroughInAnyRowOrderAndComeBackWhole) {
   }
 }
 
-TEST_F(ExecuteUndoTest, SwapsAndDuplicateProposalsLeaveTheLosersAsTheyWere) {
+// A swap goes through a temporary name, recorded as a step of the batch; two rows proposing
+// the same name (letter case aside) both stay, each saying which row it clashes with.
+TEST_F(ExecuteUndoTest, SwapsGoThroughAndRowsProposingTheSameNameBothStay) {
   Preview({"a", "b", "c", "d"}, {"b", "a", "x", "X"});
+  EXPECT_EQ(form.marked, (std::set<int>{2, 3}));
+  EXPECT_EQ(form.tips[2], "新名字和第4行的相同");
   Execute();
-  EXPECT_EQ(Names(), (Strings{"a", "b", "x", "d"}));
+  EXPECT_EQ(Names(), (Strings{"b", "a", "c", "d"}));
   ExpectItemsKept();
-  EXPECT_EQ(form.Column(0), (Strings{"a", "b", "x", "d"}));
-  EXPECT_EQ(form.Column(1), (Strings{"b", "a", "", "X"}));
-  EXPECT_EQ(Record(), (decltype(Record()){{"c", "x"}}));
+  EXPECT_EQ(form.Column(0), (Strings{"b", "a", "c", "d"}));
+  EXPECT_EQ(form.Column(1), (Strings{"", "", "x", "X"}));
+  EXPECT_EQ(Record(), (decltype(Record()){{"a", "~vr-1-a"}, {"b", "a"}, {"~vr-1-a", "b"}}));
+  Undo();
+  EXPECT_EQ(Names(), (Strings{"a", "b", "c", "d"}));
+  ExpectItemsKept();
+  EXPECT_EQ(form.Column(0), (Strings{"a", "b", "c", "d"}));
 }
 
 TEST_F(ExecuteUndoTest, AProposalEqualToTheNameIsDoneWithoutARename) {
@@ -194,14 +196,14 @@ TEST_F(ExecuteUndoTest, UndoGoesByNamesAfterTheListWasRefilledOrCleared) {
   Preview({"1.txt", "2.txt", "10.txt"}, {"b.txt", "a.txt", "c.txt"});
   Execute();
   // The refilled list is sorted anew: row positions no longer match the execution.
-  form.SetRows({"a.txt", "b.txt", "c.txt"});
+  ShowAsRows({"a.txt", "b.txt", "c.txt"});
   Undo();
   EXPECT_EQ(Names(), (Strings{"1.txt", "2.txt", "10.txt"}));
   ExpectItemsKept();
   EXPECT_EQ(form.Column(0), (Strings{"2.txt", "1.txt", "10.txt"}));
 
-  form.SetRows({"1.txt"});
-  form.SetCell(0, 1, "one.txt");
+  ShowAsRows({"1.txt"});
+  Propose({"one.txt"});
   Execute();
   Dispatch(app, Ctl::ClearNameListButton, Event::Clicked);  // "清空列表框"
   Undo();
@@ -267,8 +269,8 @@ TEST_F(ExecuteUndoTest, UndoWorksForFoldersAndAfterAnExtensionChange) {
   EXPECT_EQ(Names(), (Strings{"a.txt", "album"}));
   ExpectItemsKept();
 
-  form.SetRows({"album"});
-  form.SetCell(0, 1, "album 2023");
+  ShowAsRows({"album"});
+  Propose({"album 2023"});
   Execute();
   Undo();
   EXPECT_EQ(Names(), (Strings{"a.txt", "album"}));

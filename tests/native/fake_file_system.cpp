@@ -22,6 +22,10 @@ std::string ParentOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
+std::string WithSlash(const std::string& folder) {
+  return Trimmed(folder) + "\\";
+}
+
 bool Match(const char* p, const char* n) {
   if (*p == '\0') return *n == '\0';
   if (*p == '*') return Match(p + 1, n) || (*n != '\0' && Match(p, n + 1));
@@ -63,6 +67,29 @@ void FakeFileSystem::AddFile(const std::string& path, const std::string& content
 
 void FakeFileSystem::AddFolder(const std::string& path) {
   Insert({path, true, ""});
+}
+
+void FakeFileSystem::SetModified(const std::string& path, int64_t modified) {
+  auto it = index_.find(Fold(Trimmed(path)));
+  if (it != index_.end()) nodes_[it->second].modified = modified;
+}
+
+void FakeFileSystem::ListWithDetails(
+    const std::string& folder, const std::string& pattern, bool folders,
+    const std::function<void(const std::string&, const ItemDetails&)>& found) {
+  auto each = [&](const std::string& name) {
+    if (name == "." || name == "..") {
+      found(name, {true, 0, 0});
+      return;
+    }
+    const Node& node = *Find(WithSlash(folder) + name);
+    found(name, {node.folder, node.modified, node.folder ? 0 : node.content.size()});
+  };
+  if (folders) {
+    ListFolders(folder, each);
+  } else {
+    ListFiles(folder, pattern, each);
+  }
 }
 
 void FakeFileSystem::ForEachChild(const std::string& folder, bool folders,

@@ -5,6 +5,7 @@
 // is the order in which items were added, and renames can be made to fail.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,11 +21,13 @@ class FakeFileSystem : public FileSystem {
     std::string path;  // full path, folders without a trailing "\"
     bool folder = false;
     std::string content;
+    int64_t modified = 0;  // the last write time the listing reports
   };
 
   // Adds a file or folder (full path); its parent folders are implied.
   void AddFile(const std::string& path, const std::string& content = "");
   void AddFolder(const std::string& path);
+  void SetModified(const std::string& path, int64_t modified);
   bool Exists(const std::string& path) const;
   std::string Content(const std::string& path) const;
   // Bare names of the items directly in `folder` (with or without trailing "\"), in order.
@@ -34,6 +37,10 @@ class FakeFileSystem : public FileSystem {
                  const std::function<void(const std::string&)>& found) override;
   void ListFolders(const std::string& folder,
                    const std::function<void(const std::string&)>& found) override;
+  // Reports each item's time as set and a file's size as the length of its content.
+  void ListWithDetails(
+      const std::string& folder, const std::string& pattern, bool folders,
+      const std::function<void(const std::string&, const ItemDetails&)>& found) override;
   bool Rename(const std::string& from, const std::string& to) override;
   bool CreateFolder(const std::string& path) override;
   std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) override;

@@ -219,14 +219,18 @@ TEST_P(SameNameTest, TwoProposalsForTheSameNameRenameOnlyTheFirst) {
       // Names that differ only in letter case are the same name to the system.
       {"B_1.txt", "B.txt"},
       {"b_2.txt", "b.txt"},
-      // A swap: each proposal is the other item's name, so neither can go.
+      // A swap: each proposal is the other item's name. A direct run renames one item at a
+      // time, so neither can go; an executed preview goes through a temporary name.
       {"c.txt", "c_2.txt"},
       {"c_2.txt", "c.txt"},
       {"d.txt", "d.txt"},
   });
   if (preview) Click(Ctl::ExecuteButton);
-  ExpectFolder({{"a_1.txt", "a.txt"}, {"B_1.txt", "B.txt"}});
-  if (!preview) {
+  if (preview) {
+    // The preview marks both rows of a clash red, and neither goes.
+    ExpectFolder({{"c.txt", "c_2.txt"}, {"c_2.txt", "c.txt"}});
+  } else {
+    ExpectFolder({{"a_1.txt", "a.txt"}, {"B_1.txt", "B.txt"}});
     EXPECT_EQ(LastBox(), "2");
   }
 }

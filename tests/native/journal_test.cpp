@@ -136,9 +136,12 @@ class JournalTest : public PipelineTest {
       SetPreviewMode(app, true);
       form.InsertColumn(1, "更名后的效果", 380);
     }
-    form.SetRows(fs.Names(folder));
-    for (size_t row = 0; row < proposals.size(); ++row)
-      form.SetCell(static_cast<int>(row), 1, proposals[row]);
+    std::vector<ListedItem> listing;
+    for (const std::string& name : fs.Names(folder)) listing.push_back({name, false, 0, 0, true});
+    app.rows.Fill(std::move(listing));
+    size_t next = 0;
+    app.rows.ApplyStep(
+        [&](const RenameItem&) { return next < proposals.size() ? proposals[next++] : ""; }, false);
     Click(app, Ctl::ExecuteButton);
   }
   static void Undo(AppState& app, const std::string& folder) {

@@ -36,8 +36,8 @@ TEST_F(NameFileTest, SavesColumnZeroReplacingTheWholeFile) {
   form.SetRows({"a.txt", "b.txt", "c.txt"});
   Save();
   EXPECT_EQ(fs.Content(path), "a.txt\r\nb.txt\r\nc.txt\r\n");
-  form.SetRows({"album"});
   PreviewOn();
+  form.SetRows({"album"});
   form.SetCell(0, 1, "proposal");
   Save();
   EXPECT_EQ(fs.Content(path), "album\r\n");

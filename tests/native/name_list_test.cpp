@@ -142,8 +142,8 @@ TEST_F(NameListTest, AStrayCaptionIsOverwrittenNotRead) {
 }
 
 TEST_F(NameListTest, ClickCopiesTheSelectedNameOnly) {
-  form.SetRows({"第1课.txt", "b.txt"});
   PreviewOn();
+  form.SetRows({"第1课.txt", "b.txt"});
   form.SetCell(1, 1, "proposal.txt");
   form.clipboard = "before";
   Dispatch(app, Ctl::NameList, Event::Clicked);  // nothing selected

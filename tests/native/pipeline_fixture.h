@@ -13,6 +13,7 @@
 #include "fake_file_system.h"
 #include "fake_form.h"
 #include "pipeline/app_state.h"
+#include "pipeline/name_list.h"
 #include "pipeline/window_state.h"
 
 class PipelineTest : public ::testing::Test {
@@ -72,9 +73,37 @@ class PipelineTest : public ::testing::Test {
   std::vector<UndoEntry> NewestRecord() const {
     return app.undo.empty() ? std::vector<UndoEntry>{} : app.undo.back().entries;
   }
+  // Preview mode over the folder's items of the item kind, as the preview switch fills it.
   void PreviewOn() {
     SetPreviewMode(app, true);
     form.InsertColumn(1, "更名后的效果", 380);
+    form.SetRowChoosing(true);
+    ClearNameList(app);
+    FillNameList(app);
+  }
+  // Rows for `names` in this order (files of the target folder), as if a fill had listed them
+  // so, the folder's other items known to the marks.
+  void ShowAsRows(const std::vector<std::string>& names) {
+    std::vector<ListedItem> listing;
+    for (const auto& name : names) listing.push_back({name, false, 0, 0, true});
+    std::vector<std::string> others;
+    for (const auto& name : Names()) {
+      if (std::find(names.begin(), names.end(), name) == names.end()) others.push_back(name);
+    }
+    app.rows.Fill(std::move(listing), std::move(others));
+    MarkAndShowRows(app);
+  }
+  // Proposals for the checked rows in row order, as an operation would leave them (empty or
+  // missing: none).
+  void Propose(const std::vector<std::string>& proposals) {
+    size_t next = 0;
+    app.rows.ApplyStep(
+        [&](const RenameItem&) {
+          const size_t at = next++;
+          return at < proposals.size() ? proposals[at] : std::string();
+        },
+        false);
+    MarkAndShowRows(app);
   }
   void FoldersKind() { SetItemKind(app, ItemKind::Folders); }
   std::vector<std::string> Texts() const {

@@ -190,8 +190,9 @@ TEST_F(PipelineTest, ConfirmationPoliciesAskAtTheirPointsOfTheFlow) {
     fs.AddFolder("D:\\work\\b");
     SetItemKind(app, c.folders ? ItemKind::Folders : ItemKind::Files);
     SetPreviewMode(app, c.preview);
-    form.SetRows(c.folders ? Strings{"a", "b"} : Strings{"a.txt", "b.txt"});
     if (form.ColumnCount() < 2) form.InsertColumn(1, "更名后的效果", 380);
+    ClearNameList(app);
+    FillNameList(app);
     form.shown.clear();
     RenameOperation op = Suffix();
     op.confirmation = c.confirmation;
@@ -279,11 +280,13 @@ TEST_F(PipelineTest, PreviewWritesProposalsIntoTheRowsOfTheSkipFilteredListing) 
   EXPECT_TRUE(fs.renameCalls.empty());
 }
 
-TEST_F(PipelineTest, PreviewCellsBeyondTheLastRowAreDropped) {
-  AddFiles({"a.txt", "b.txt"});
-  form.SetRows({"a.txt"});
+// The preview works on the rows the fill made: a file that came later gets no row.
+TEST_F(PipelineTest, PreviewProposesForTheFilledRowsOnly) {
+  AddFiles({"a.txt"});
   PreviewOn();
+  AddFiles({"b.txt"});
   RunRenamePipeline(app, Suffix());
+  EXPECT_EQ(form.Column(0), (Strings{"a.txt"}));
   EXPECT_EQ(form.Column(1), (Strings{"a_x.txt"}));
 }
 

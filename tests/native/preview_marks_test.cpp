@@ -101,18 +101,24 @@ TEST(PreviewMarks, ALongChainIsDecidedInLinearTime) {
 
 class PreviewMarksRefreshTest : public PipelineTest {};
 
-TEST_F(PreviewMarksRefreshTest, ExecuteAndUndoRefreshTheMarksOfTheList) {
+// Execute and undo mark the rows against the folder as it is then: a name another program
+// took after the preview makes its row red, with the reason.
+TEST_F(PreviewMarksRefreshTest, ExecuteAndUndoMarkTheRowsAgainstTheDisk) {
   AddFiles({"a.txt", "b.txt", "c.txt"});
-  form.SetRows({"a.txt", "b.txt", "c.txt"});
   PreviewOn();
-  const Strings proposals = {"x.txt", "x.txt", "a.txt"};
-  for (int row = 0; row < 3; ++row) form.SetCell(row, 1, proposals[row]);
-
-  Dispatch(app, Ctl::ExecuteButton, Event::Clicked);  // b.txt loses x.txt to a.txt
-  EXPECT_EQ(form.Column(1), (Strings{"", "x.txt", ""}));
-  EXPECT_EQ(form.marked, (std::set<int>{1}));
-
-  Dispatch(app, Ctl::UndoButton, Event::Clicked);  // x.txt is free again
-  EXPECT_EQ(form.Column(0), (Strings{"a.txt", "b.txt", "c.txt"}));
+  Propose({"x.txt", "y.txt", "a.txt"});  // c.txt takes a.txt once a.txt has moved
   EXPECT_TRUE(form.marked.empty());
+  EXPECT_EQ(form.Text(Ctl::MarkCountLabel), "将改名3个，标红0个");
+  fs.AddFile(std::string(kFolder) + "y.txt", "another program's");
+
+  Dispatch(app, Ctl::ExecuteButton, Event::Clicked);
+  EXPECT_EQ(form.Column(0), (Strings{"x.txt", "b.txt", "a.txt"}));
+  EXPECT_EQ(form.Column(1), (Strings{"", "y.txt", ""}));
+  EXPECT_EQ(form.marked, (std::set<int>{1}));
+  EXPECT_EQ(form.tips[1], "新名字已被占用");
+  EXPECT_EQ(form.Text(Ctl::MarkCountLabel), "将改名0个，标红1个");
+
+  Dispatch(app, Ctl::UndoButton, Event::Clicked);
+  EXPECT_EQ(form.Column(0), (Strings{"a.txt", "b.txt", "c.txt"}));
+  EXPECT_EQ(form.marked, (std::set<int>{1}));
 }

@@ -56,9 +56,9 @@ class StoppedRunTest : public PipelineTest, public ::testing::WithParamInterface
   }
   void Preview() {
     AddFiles(kNames);
-    form.SetRows(kNames);
     PreviewOn();
-    for (int row = 0; row < 5; ++row) form.SetCell(row, 1, kRenamed[row]);
+    ShowAsRows(kNames);
+    Propose(kRenamed);
   }
   void Click(Ctl control) { Dispatch(app, control, Event::Clicked); }
   // What every stopped run shares: the names on disk, the record, its journal, and a run that
@@ -183,8 +183,8 @@ TEST_P(StopAnswerTest, TheAnswerDecidesTheRunAndTheClose) {
   ExpectItemsKept();
   EXPECT_EQ(form.shown, (std::vector<Message>{messages::ConfirmRename(), kStop, Count(c.renamed)}));
   EXPECT_EQ(form.runsEnded, std::vector<bool>{c.closes});
-  EXPECT_FALSE(app.handlerRunning);
-  EXPECT_FALSE(app.closeAfterRun);
+  EXPECT_FALSE(app.run.running);
+  EXPECT_FALSE(app.run.closePending);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,7 +203,7 @@ class RunEndTest : public PipelineTest {};
 TEST_F(RunEndTest, ACloseNoQuestionTookUpIsDoneWhenTheRunEnds) {
   AddFiles(kNames);
   PreviewOn();
-  form.SetRows(kNames);
+  ShowAsRows(kNames);
   form.SetText(Ctl::AddAtEndEdit, "_1");
   for (StopRequest request : {StopRequest::Stop, StopRequest::Close}) {
     form.onPump = [&] { form.pendingRequest = request; };

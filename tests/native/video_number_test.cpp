@@ -87,14 +87,14 @@ TEST_F(VideoNumberTest, SkippedFileKeepsItsPosition) {
   ExpectItemsKept();
 }
 
-TEST_F(VideoNumberTest, RenamesAtOnceInPreviewModeAndLeavesTheListAlone) {
+// The rows are made anew, so that none shows a name that is no longer on disk.
+TEST_F(VideoNumberTest, RenamesAtOnceInPreviewModeAndRefillsTheRows) {
   AddFiles({"a.txt"});
-  form.SetRows({"a.txt"});
   PreviewOn();
   AddVideoNumberClicked(app);
   EXPECT_EQ(Names(), (Strings{"a(Av797814677,P1).txt"}));
   ExpectItemsKept();
-  EXPECT_EQ(form.Column(0), (Strings{"a.txt"}));
+  EXPECT_EQ(form.Column(0), (Strings{"a(Av797814677,P1).txt"}));
   EXPECT_EQ(form.Column(1), (Strings{""}));
   EXPECT_EQ(form.shown, (std::vector<Message>{question}));
 }

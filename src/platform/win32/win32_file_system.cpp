@@ -10,7 +10,7 @@
 
 namespace {
 
-// Calls `each` with the name and attributes of every directory entry matching `search`; the
+// Calls `each` with the name and the find data of every directory entry matching `search`; the
 // search is always closed. Nothing when the search could not be expressed.
 template <typename Each>
 void Search(const std::optional<std::wstring>& search, Each each) {
@@ -19,7 +19,7 @@ void Search(const std::optional<std::wstring>& search, Each each) {
   HANDLE find = FindFirstFileW(search->c_str(), &data);
   if (find == INVALID_HANDLE_VALUE) return;
   do {
-    each(NarrowText(data.cFileName), data.dwFileAttributes);
+    each(NarrowText(data.cFileName), data);
   } while (FindNextFileW(find, &data));
   FindClose(find);
 }
@@ -31,19 +31,38 @@ HANDLE OpenFile(const std::string& path, DWORD access, DWORD share, DWORD dispos
                      nullptr);
 }
 
+bool IsFolder(const WIN32_FIND_DATAW& data) {
+  return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 }  // namespace
 
 void Win32FileSystem::ListFiles(const std::string& folder, const std::string& pattern,
                                 const std::function<void(const std::string&)>& found) {
-  Search(WideSearch(folder, pattern), [&](const std::string& name, DWORD attributes) {
-    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) found(name);
+  Search(WideSearch(folder, pattern), [&](const std::string& name, const WIN32_FIND_DATAW& data) {
+    if (!IsFolder(data)) found(name);
   });
 }
 
 void Win32FileSystem::ListFolders(const std::string& folder,
                                   const std::function<void(const std::string&)>& found) {
-  Search(WideSearch(folder, "*.*"), [&](const std::string& name, DWORD attributes) {
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) found(name);
+  Search(WideSearch(folder, "*.*"), [&](const std::string& name, const WIN32_FIND_DATAW& data) {
+    if (IsFolder(data)) found(name);
+  });
+}
+
+void Win32FileSystem::ListWithDetails(
+    const std::string& folder, const std::string& pattern, bool folders,
+    const std::function<void(const std::string&, const ItemDetails&)>& found) {
+  const std::string wanted = folders ? "*.*" : pattern;
+  Search(WideSearch(folder, wanted), [&](const std::string& name, const WIN32_FIND_DATAW& data) {
+    if (IsFolder(data) != folders) return;
+    ItemDetails details;
+    details.folder = folders;
+    details.modified = static_cast<int64_t>((uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32) |
+                                            data.ftLastWriteTime.dwLowDateTime);
+    details.size = folders ? 0 : (uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow;
+    found(name, details);
   });
 }
 

@@ -10,6 +10,9 @@ class Win32FileSystem : public FileSystem {
                  const std::function<void(const std::string&)>& found) override;
   void ListFolders(const std::string& folder,
                    const std::function<void(const std::string&)>& found) override;
+  void ListWithDetails(
+      const std::string& folder, const std::string& pattern, bool folders,
+      const std::function<void(const std::string&, const ItemDetails&)>& found) override;
   bool Rename(const std::string& from, const std::string& to) override;
   bool CreateFolder(const std::string& path) override;
   std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) override;
