@@ -110,14 +110,33 @@ std::vector<UndoEntry> ExecuteRenames(FileSystem& files, const std::string& fold
 
 namespace {
 
-// The steps from `first` that belong together: a cycle runs from the move of its first row to
-// a temporary name up to the step that gives that name up; any other step stands alone.
-size_t GroupEnd(const std::vector<RenameStep>& steps, size_t first) {
-  if (steps[first].completesRow) return first + 1;
-  for (size_t end = first + 1; end < steps.size(); ++end) {
-    if (steps[end].from == steps[first].to) return end + 1;
+// The plan's steps as chains and cycles. A cycle is its first row's move to a temporary name,
+// the moves of its other rows, and the move from the temporary name to the first row's
+// proposal; every other step is a chain's.
+struct PlanParts {
+  std::vector<size_t> chainSteps;
+  struct Cycle {
+    size_t first;                // the move to the temporary name
+    std::vector<size_t> others;  // the rest, in order
+  };
+  std::vector<Cycle> cycles;
+};
+
+PlanParts Parts(const std::vector<RenameStep>& steps) {
+  PlanParts parts;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i].completesRow) {
+      parts.chainSteps.push_back(i);
+      continue;
+    }
+    PlanParts::Cycle cycle{i, {}};
+    while (++i < steps.size()) {
+      cycle.others.push_back(i);
+      if (steps[i].from == steps[cycle.first].to) break;
+    }
+    parts.cycles.push_back(std::move(cycle));
   }
-  return steps.size();
+  return parts;
 }
 
 }  // namespace
@@ -125,34 +144,75 @@ size_t GroupEnd(const std::vector<RenameStep>& steps, size_t first) {
 PlanOutcome ExecutePlan(FileSystem& files, const std::string& folder, const BatchPlan& plan,
                         RunJournal* journal, LongRun* run) {
   const std::vector<RenameStep>& steps = plan.steps;
+  const PlanParts parts = Parts(steps);
   PlanOutcome outcome;
   outcome.completed.assign(plan.verdicts.size(), false);
-  std::vector<UndoEntry> entries;
-  entries.reserve(steps.size());
-  for (const RenameStep& step : steps) entries.push_back({folder, step.from, step.to});
-  if (journal) journal->Plan(folder, entries);
   std::vector<UndoEntry> done;
-  for (size_t first = 0; first < steps.size();) {
-    const size_t end = GroupEnd(steps, first);
-    // The progress counts rows, each renamed once.
-    if (run && run->StopBefore(outcome.renamed)) break;
-    size_t made = first;
-    while (made < end && RenameInFolder(files, folder, steps[made].from, steps[made].to)) ++made;
-    if (made < end && end - first > 1) {
-      // A cycle stopped halfway: its names go back, so that no item keeps a temporary name
-      // or another row's name. A step that cannot go back stays done and in the record.
-      while (made > first &&
-             RenameInFolder(files, folder, steps[made - 1].to, steps[made - 1].from)) {
-        --made;
+  auto entry = [&](size_t step) { return UndoEntry{folder, steps[step].from, steps[step].to}; };
+  auto rename = [&](size_t step) {
+    return RenameInFolder(files, folder, steps[step].from, steps[step].to);
+  };
+  auto record = [&](size_t step) {
+    done.push_back(entry(step));
+    if (!steps[step].completesRow) return;
+    outcome.completed[steps[step].row] = true;
+    ++outcome.renamed;
+  };
+
+  // The journal learns a cycle's moves in two writes. Before a cycle's first move, its names
+  // are the same set as after its last: a record of the whole cycle could not tell a crash
+  // before it from one after it. So the first write holds the chains and the moves to the
+  // temporary names only; once those are made, the second adds the rest of each cycle begun.
+  std::vector<UndoEntry> firstPlan;
+  for (size_t step : parts.chainSteps) firstPlan.push_back(entry(step));
+  for (const PlanParts::Cycle& cycle : parts.cycles) firstPlan.push_back(entry(cycle.first));
+  if (journal) journal->Plan(folder, firstPlan);
+
+  bool stopped = false;
+  for (size_t step : parts.chainSteps) {
+    // The progress counts rows, each renamed once; the user may stop between two.
+    if (run && run->StopBefore(outcome.renamed)) {
+      stopped = true;
+      break;
+    }
+    if (rename(step)) record(step);
+  }
+  // The cycles go as one: begun, each is completed or taken back whatever the user asks.
+  if (!stopped && !parts.cycles.empty() && !(run && run->StopBefore(outcome.renamed))) {
+    std::vector<const PlanParts::Cycle*> begun;
+    for (const PlanParts::Cycle& cycle : parts.cycles) {
+      if (!rename(cycle.first)) continue;
+      record(cycle.first);
+      begun.push_back(&cycle);
+    }
+    std::vector<UndoEntry> secondPlan = done;
+    for (const PlanParts::Cycle* cycle : begun) {
+      for (size_t step : cycle->others) secondPlan.push_back(entry(step));
+    }
+    if (journal && !begun.empty()) journal->Replan(secondPlan);
+    for (const PlanParts::Cycle* cycle : begun) {
+      size_t made = 0;
+      while (made < cycle->others.size() && rename(cycle->others[made])) ++made;
+      if (made == cycle->others.size()) {
+        for (size_t step : cycle->others) record(step);
+        continue;
       }
+      // A move failed: the cycle goes back, last move first, so that no item keeps a temporary
+      // name or another row's name. A move that cannot go back stays done and recorded.
+      std::vector<size_t> back(cycle->others.begin(), cycle->others.begin() + made);
+      back.insert(back.begin(), cycle->first);
+      size_t kept = back.size();
+      while (kept > 0 &&
+             RenameInFolder(files, folder, steps[back[kept - 1]].to, steps[back[kept - 1]].from)) {
+        --kept;
+      }
+      if (kept == 0) {
+        done.erase(std::find_if(done.begin(), done.end(), [&](const UndoEntry& e) {
+          return e.oldName == steps[cycle->first].from && e.newName == steps[cycle->first].to;
+        }));
+      }
+      for (size_t k = 1; k < kept; ++k) record(back[k]);
     }
-    for (size_t k = first; k < made; ++k) {
-      done.push_back(entries[k]);
-      if (!steps[k].completesRow) continue;
-      outcome.completed[steps[k].row] = true;
-      ++outcome.renamed;
-    }
-    first = end;
   }
   if (journal) journal->Finish(done);
   return outcome;

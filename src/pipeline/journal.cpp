@@ -189,6 +189,18 @@ void RunJournal::Plan(const std::string& folder, const std::vector<UndoEntry>& p
   });
 }
 
+void RunJournal::Replan(const std::vector<UndoEntry>& plan) {
+  if (!planned_) return;
+  Update([&](std::vector<UndoBatch>& history) {
+    const auto batch = Find(history);
+    if (batch == history.end()) {
+      history.push_back({id_, UndoBatch::State::Planned, folder_, plan, memoryOnly_ || failed_});
+    } else {
+      batch->entries = plan;
+    }
+  });
+}
+
 void RunJournal::Finish(const std::vector<UndoEntry>& done) {
   if (!planned_) return;
   planned_ = false;

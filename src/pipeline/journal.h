@@ -55,6 +55,8 @@ class RunJournal {
 
   // Adds the batch of the renames to come, in order, as `planned`; nothing when there are none.
   void Plan(const std::string& folder, const std::vector<UndoEntry>& plan);
+  // Rewrites the planned batch to a new plan: the renames done so far, then those to come.
+  void Replan(const std::vector<UndoEntry>& plan);
   // Rewrites the planned batch to the renames done, now `done`; removes it when there are none.
   void Finish(const std::vector<UndoEntry>& done);
 

@@ -161,7 +161,8 @@ struct JournalScene : JournalTest {
 // fake throws, and nothing of the run's end is carried out. A new program over the same disk
 // then finds every earlier batch as it was and undoes exactly the renames that happened.
 TEST_F(JournalTest, AfterACrashAtAnyMomentEarlierBatchesStayAndTheCrashedRunIsUndoneExactly) {
-  enum class Run { Direct, Execute, Undo };
+  // Swaps: two cycles, each through a temporary name (six renames).
+  enum class Run { Direct, Execute, Swaps, Undo };
   struct CrashPoint {
     const char* what;
     Step step;
@@ -171,11 +172,12 @@ TEST_F(JournalTest, AfterACrashAtAnyMomentEarlierBatchesStayAndTheCrashedRunIsUn
       {"after the record is in place", Step::Replaced, 1},
       {"after 1 rename", Step::Renamed, 1},
       {"after 3 renames", Step::Renamed, 3},
+      {"after 4 renames", Step::Renamed, 4},
       {"inside the final rewrite", Step::NewFileWritten, 2},
       {"after the final rewrite", Step::Replaced, 2},
   };
   const Strings original = {"a.txt", "b.txt", "c.txt", "d.txt"};
-  for (Run run : {Run::Direct, Run::Execute, Run::Undo}) {
+  for (Run run : {Run::Direct, Run::Execute, Run::Swaps, Run::Undo}) {
     for (const CrashPoint& point : points) {
       SCOPED_TRACE(std::to_string(static_cast<int>(run)) + ": " + point.what);
       JournalScene scene;
@@ -198,6 +200,8 @@ TEST_F(JournalTest, AfterACrashAtAnyMomentEarlierBatchesStayAndTheCrashedRunIsUn
             return AddAtEnd(app, kFolder, "_1");
           case Run::Execute:
             return Execute(app, fs, kFolder, {"b.txt", "c.txt", "e.txt", "D.TXT"});
+          case Run::Swaps:
+            return Execute(app, fs, kFolder, {"b.txt", "a.txt", "d.txt", "c.txt"});
           case Run::Undo:
             return Undo(app, kFolder);
         }

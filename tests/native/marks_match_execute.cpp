@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "fake_file_system.h"
-#include "pipeline/execute_undo.h"
-#include "pipeline/preview_marks.h"
+#include "fake_form.h"
+#include "handlers/commands.h"
+#include "pipeline/name_list.h"
+#include "pipeline/window_state.h"
 #include "text/name_case.h"
 
 namespace {
@@ -41,13 +43,34 @@ std::string DrawName(Bytes& bytes) {
   return name;
 }
 
-std::string Described(const std::vector<NameRow>& rows, const std::vector<std::string>& items,
-                      size_t row) {
+std::string Described(const PreviewRows& rows, const std::vector<std::string>& items, size_t row) {
   std::string text = "row " + std::to_string(row) + "; folder:";
   for (const std::string& item : items) text += " [" + item + "]";
   text += "; rows:";
-  for (const NameRow& r : rows) text += " [" + r.name + "]->[" + r.proposal + "]";
+  for (const PreviewRow& r : rows.rows()) {
+    text += std::string(" ") + (r.checked ? "" : "unchecked ") + "[" + r.name + "]->[" +
+            r.proposal + "]";
+  }
   return text;
+}
+
+// A proposal for a row: nothing, a new name, another item's name in any case, its own name in
+// another case, or a name too long for the volume.
+std::string DrawProposal(Bytes& bytes, const std::string& name,
+                         const std::vector<std::string>& items) {
+  switch (bytes.Next() % 6) {
+    case 0:
+      return {};
+    case 1:
+    case 2:
+      return DrawName(bytes);
+    case 3:
+      return items[bytes.Next() % items.size()];
+    case 4:
+      return bytes.Next() % 2 ? ToUpperCase(name) : ToLowerCase(name);
+    default:
+      return std::string(250 + bytes.Next() % 10, 'n');
+  }
 }
 
 }  // namespace
@@ -55,6 +78,8 @@ std::string Described(const std::vector<NameRow>& rows, const std::vector<std::s
 std::string MarksMatchExecute(const uint8_t* data, size_t size) {
   Bytes bytes(data, size);
   FakeFileSystem files;
+  FakeForm form;
+  AppState app{form, files};
   files.AddFolder("D:\\f");
   const unsigned itemCount = bytes.Next() % 8;
   for (unsigned i = 0; i < itemCount && !bytes.Empty(); ++i) {
@@ -63,45 +88,58 @@ std::string MarksMatchExecute(const uint8_t* data, size_t size) {
     files.AddFile(kFolder + name);
   }
   const std::vector<std::string> items = files.Names(kFolder);
+  if (items.empty()) return {};
 
-  // Most items are rows; a row proposes nothing, a new name, another row's name in any case,
-  // its own name in another case, or a name too long for the volume.
-  std::vector<NameRow> rows;
-  for (const std::string& item : items) {
-    if (bytes.Next() % 5 == 0) continue;
-    rows.push_back({item, ""});
+  // The preview as the user builds it: the rows filled, one or two steps (the second composed
+  // on the first), rows unchecked, the rows reordered.
+  SetTargetFolder(app, kFolder);
+  SetPreviewMode(app, true);
+  form.InsertColumn(1, "", 380);
+  form.SetRowChoosing(true);
+  FillNameList(app);
+  const unsigned steps = 1 + bytes.Next() % 2;
+  for (unsigned step = 0; step < steps; ++step) {
+    app.rows.ApplyStep(
+        [&](const RenameItem& item) { return DrawProposal(bytes, item.name, items); }, step > 0);
   }
-  for (NameRow& row : rows) {
-    switch (bytes.Next() % 6) {
-      case 0:
-        break;
-      case 1:
-      case 2:
-        row.proposal = DrawName(bytes);
-        break;
-      case 3:
-        row.proposal = items[bytes.Next() % items.size()];
-        break;
-      case 4:
-        row.proposal = bytes.Next() % 2 ? ToUpperCase(row.name) : ToLowerCase(row.name);
-        break;
-      default:
-        row.proposal = std::string(250 + bytes.Next() % 10, 'n');
-        break;
+  for (size_t row = 0; row < app.rows.size(); ++row) {
+    if (bytes.Next() % 5 == 0) app.rows.SetChecked(row, false);
+  }
+  switch (bytes.Next() % 4) {
+    case 0:
+      app.rows.SortBy(SortKey::Name);
+      break;
+    case 1:
+      app.rows.MoveDown({0});
+      break;
+    default:
+      break;
+  }
+  // Execute refuses a batch in which a checked row has no proposal; those rows are unchecked.
+  for (size_t row = 0; row < app.rows.size(); ++row) {
+    if (app.rows[row].proposal.empty()) app.rows.SetChecked(row, false);
+  }
+  MarkAndShowRows(app);
+  const PreviewRows before = app.rows;
+  Dispatch(app, Ctl::ExecuteButton, Event::Clicked);
+  for (size_t i = 0; i < before.size(); ++i) {
+    const PreviewRow& row = before[i];
+    if (!row.checked) {
+      if (form.RowMarked(static_cast<int>(i)))
+        return "an unchecked row marked: " + Described(before, items, i);
+      continue;
+    }
+    const bool renamed = app.rows[i].name != row.name;
+    if (renamed && app.rows[i].name != row.proposal)
+      return "renamed to another name: " + Described(before, items, i);
+    if (renamed && !files.Exists(kFolder + row.proposal))
+      return "renamed in the list only: " + Described(before, items, i);
+    const bool marked = before[i].verdict.verdict != Verdict::Goes;
+    if (marked == renamed) {
+      return (marked ? "marked but renamed: " : "not marked but left: ") +
+             Described(before, items, i);
     }
   }
-
-  const std::vector<bool> marked = UnrenamableRows(rows, items);
-  std::vector<NameRow> executed = rows;
-  ExecuteRenames(files, kFolder, executed);
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const bool proposes = !rows[i].name.empty() && !rows[i].proposal.empty();
-    const bool renamed =
-        proposes && rows[i].proposal != rows[i].name && executed[i].proposal.empty();
-    if (marked[i] != (proposes && !renamed)) {
-      return (marked[i] ? "marked but renamed: " : "not marked but left: ") +
-             Described(rows, items, i);
-    }
-  }
+  if (files.Names(kFolder).size() != items.size()) return "an item lost or added";
   return {};
 }

@@ -1,5 +1,6 @@
-// The promise of the red rows: for a folder and proposals drawn from bytes, the rows that the
-// preview marks are exactly the rows that execute leaves unrenamed. Shared by a native test
+// The promise of the red rows: for a folder and a preview drawn from bytes (one or two composed
+// steps, unchecked rows, reordered rows), the checked rows that the preview marks are exactly
+// the rows that execute leaves unrenamed, and execute gives every other row its proposal. Shared by a native test
 // (bytes from a fixed seed) and a fuzz target.
 #pragma once
 
