@@ -31,6 +31,10 @@ TEST(MainWindowLayout, EveryLayoutNameAppearsExactlyOnce) {
       "编辑框11",    "按钮10",    "编辑框12",   "分组框8",         "编辑框6",      "按钮_加前缀",
       "按钮_加后缀", "编辑框7",   "分组框20",   "编辑框18",        "按钮_加后缀2", "分组框22",
       "标签18",      "按钮12",    "编辑框13",   "按钮_加后缀1",    "按钮_加后缀3", "组合框5",
+      "分组框23",    "单选框17",  "单选框18",   "按钮19",          "分组框24",     "按钮20",
+      "选择框7",     "按钮21",    "按钮22",     "分组框25",        "标签20",       "编辑框19",
+      "标签21",      "编辑框20",  "选择框8",    "选择框9",         "选择框10",     "按钮23",
+      "分组框26",    "单选框19",  "单选框20",   "按钮24",
   };
   std::map<std::string, int> seen;
   for (const ControlSpec& entry : MainWindowLayout()) ++seen[entry.layoutName];
@@ -66,5 +70,38 @@ TEST(MainWindowLayout, PreviewPlacesFitTheWideWindow) {
     EXPECT_GE(place.y, list.y + list.height);
     EXPECT_LE(place.x + narrow.width, kPreviewWindowWidth);
     freeFrom = place.x + narrow.width;
+  }
+}
+
+// The controls of a tab page lie inside their parent (a group box, or the tab control below
+// its row of tabs), and those of the page " 更 多 " never cover one another (the older pages
+// keep the places of the original layout, where a label's box runs under its neighbour). At
+// 144 DPI every place scales by the same factor, so what holds here holds there.
+TEST(MainWindowLayout, PageControlsFitTheirBoxAndDoNotOverlap) {
+  constexpr int kTabRowHeight = 26;
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+  };
+  for (int page = 0; page < static_cast<int>(std::size(kTabPages)); ++page) {
+    std::vector<const ControlSpec*> controls;
+    for (const ControlSpec& entry : MainWindowLayout()) {
+      if (entry.page == page) controls.push_back(&entry);
+    }
+    EXPECT_FALSE(controls.empty()) << kTabPages[page];
+    for (const ControlSpec* control : controls) {
+      SCOPED_TRACE(control->layoutName);
+      const Rect box = FindSpec(control->parent)->place;
+      const int top = control->parent == Ctl::PageTabs ? kTabRowHeight : 0;
+      EXPECT_GE(control->place.x, 0);
+      EXPECT_GE(control->place.y, top);
+      EXPECT_LE(control->place.x + control->place.width, box.width);
+      EXPECT_LE(control->place.y + control->place.height, box.height);
+      for (const ControlSpec* other : controls) {
+        if (page == 3 && other != control && other->parent == control->parent) {
+          EXPECT_FALSE(overlap(control->place, other->place)) << other->layoutName;
+        }
+      }
+    }
   }
 }
