@@ -47,7 +47,7 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
   # scripts/test.sh runs them once more on a system whose ANSI code page is not 936.
   set(CODE_PAGE_TESTS ${WIN32_TESTS})
   list(FILTER CODE_PAGE_TESTS INCLUDE REGEX
-    "^(WindowTest|ThanksWindow|ProgramStartTest|PreviewWindowTest|TargetFolderWindowTest|TestItemsWindowTest|ExecuteUndoWindowTest|UnicodeNamesWindowTest|NamesOutsideCodePage936Test|NameFileWindowTest|DropTargetTest|Win32FileSystem)\\.|TextOpsTable|UnicodeNamesTable")
+    "^(WindowTest|ThanksWindow|ProgramStartTest|PreviewWindowTest|TargetFolderWindowTest|TestItemsWindowTest|ExecuteUndoWindowTest|UnicodeNamesWindowTest|NamesOutsideCodePage936Test|NameFileWindowTest|DropTargetTest|Win32FileSystem)\\.|TextOpsTable|UnicodeNamesTable|MorePageTable|LetterCaseWindow")
   set_tests_properties(${CODE_PAGE_TESTS} PROPERTIES LABELS code-page)
 endif()
 include(cmake/skin.cmake)

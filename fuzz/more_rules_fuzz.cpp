@@ -1,16 +1,20 @@
 // The rules that change a name's characters one for another, over any bytes: "全角转半角",
-// "半角转全角" and "按词组转换" both ways, picked by the last input byte. Whatever the bytes,
-// a rule declines (empty) or gives a valid GB18030 name different from the old one, in
-// bounded time; and each keeps its shape: the width rules change no character count and never
-// make a forbidden character, "半角转全角" keeps a file's extension, and bytes that are no
-// GB18030 text are always declined.
+// "半角转全角", "按词组转换" both ways, and "全部大写", "全部小写", "首字母大写" with or
+// without the extension, picked by the last input byte. Whatever the bytes, a rule declines
+// (empty) or gives a valid GB18030 name different from the old one, in bounded time; and each
+// keeps its shape: the width rules change no character count and never make a forbidden
+// character, "半角转全角" keeps a file's extension, the case rules give the same name on disk
+// with as many UTF-16 units, keep the extension unless asked and change nothing the second
+// time, and bytes that are no GB18030 text are always declined.
 #include <string>
 
 #include "fuzz_support.h"
 #include "listing/names.h"
 #include "ops/more/convert_by_phrases.h"
 #include "ops/more/full_half_width.h"
+#include "ops/more/letter_case.h"
 #include "text/gb18030.h"
+#include "text/name_case.h"
 
 namespace {
 
@@ -29,8 +33,9 @@ bool IsAsciiOrBlank(char16_t c) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   FuzzedDataProvider data(bytes, size);
-  const int which = data.ConsumeIntegralInRange(0, 3);
+  const int which = data.ConsumeIntegralInRange(0, 6);
   const bool folder = data.ConsumeBool();
+  const bool extensionToo = data.ConsumeBool();
   const std::string name = data.ConsumeRemainingBytesAsString();
   const std::optional<std::u16string> before = Utf16FromGb18030(name);
 
@@ -48,9 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     case 1:
       result = FullWidthName(item);
       break;
-    default:
+    case 2:
+    case 3:
       result = ConvertByPhrases(name, which == 2 ? ConversionDirection::ToSimplified
                                                  : ConversionDirection::ToTraditional);
+      break;
+    default:
+      result = ChangeLetterCase(item, static_cast<LetterCase>(which - 4), extensionToo);
       break;
   }
   if (result.empty()) return 0;
@@ -71,6 +80,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         Utf16FromGb18030(result.substr(0, result.size() - item.extension.size()));
     FUZZ_CHECK(stem.has_value());
     for (char16_t c : *stem) FUZZ_CHECK(!IsAsciiOrBlank(c));
+  }
+  if (which >= 4) {
+    FUZZ_CHECK(SameNameOnDisk(result, name));
+    FUZZ_CHECK(after->size() == before->size());
+    if (!extensionToo) {
+      FUZZ_CHECK(result.size() >= item.extension.size() &&
+                 result.compare(result.size() - item.extension.size(), std::string::npos,
+                                item.extension) == 0);
+    }
+    RenameItem again = item;
+    again.name = result;
+    again.extension = folder ? std::string() : ExtensionOf(result);
+    again.stem = result.substr(0, result.size() - again.extension.size());
+    FUZZ_CHECK(ChangeLetterCase(again, static_cast<LetterCase>(which - 4), extensionToo).empty());
   }
   return 0;
 }

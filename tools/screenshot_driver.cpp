@@ -4,12 +4,14 @@
 #include <objbase.h>
 #include <windows.h>
 
+#include <iterator>
 #include <string>
 
 #include "app/main_window_win32.h"
 #include "app/thanks_window_win32.h"
 #include "box_answerer.h"
 #include "pipeline/window_state.h"
+#include "platform/main_window_layout.h"
 #include "platform/win32/win32_file_system.h"
 #include "temp_folder.h"
 #include "window_texts.h"
@@ -73,8 +75,9 @@ int main(int argc, char** argv) {
   BoxAnswerer boxes;  // answers the notices that preview mode shows
   auto window = MainWindow::Create(GetModuleHandleW(nullptr), files, false);
   Pump(500);
-  const char* pages[] = {"page-delete", "page-replace", "page-add"};
-  for (int page = 0; page < 3; ++page) {
+  const char* pages[] = {"page-delete", "page-replace", "page-add", "page-more"};
+  static_assert(std::size(pages) == std::size(kTabPages));
+  for (int page = 0; page < static_cast<int>(std::size(pages)); ++page) {
     window->ShowPage(page);
     Pump(400);
     Capture(window->Handle(), out + pages[page] + ".bmp");

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <iterator>
 #include <map>
 #include <optional>
 #include <utility>
@@ -258,7 +259,7 @@ void MainWindow::CreateControls() {
       }
     }
     if (entry.kind == ControlKind::Tab) {
-      for (int page = 0; page < 3; ++page) {
+      for (int page = 0; page < static_cast<int>(std::size(kTabPages)); ++page) {
         std::wstring caption = WideText(kTabPages[page]);
         TCITEMW item{};
         item.mask = TCIF_TEXT;

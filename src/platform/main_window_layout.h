@@ -40,7 +40,7 @@ struct ControlSpec {
 inline constexpr int kMainWindowWidth = 769;
 inline constexpr int kMainWindowHeight = 663;
 inline constexpr const char* kMainWindowTitle = "Vorlan重命名*13.0";
-inline constexpr const char* kTabPages[] = {" 删 除 ", " 替 换 ", " 添 加 "};
+inline constexpr const char* kTabPages[] = {" 删 除 ", " 替 换 ", " 添 加 ", " 更 多 "};
 
 // The rows of the controls that belong to no operation: the top of the window, the tab
 // control, the name list and the buttons below it.

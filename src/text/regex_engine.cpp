@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "text/name_case.h"
+
 namespace {
 
 constexpr char32_t kLastCodePoint = 0x10FFFF;
@@ -876,32 +878,11 @@ void AppendReplacement(std::u32string& out, std::u32string_view format, std::u32
 }  // namespace
 
 char32_t FoldForMatch(char32_t c) {
-  if (c < 0x80) return c >= 'A' && c <= 'Z' ? c + 32 : c;
-  if (c == 0xB5) return 0x3BC;  // micro sign: Greek small mu
-  if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3AB && c != 0x3A2) ||
-      (c >= 0x410 && c <= 0x42F) || (c >= 0xFF21 && c <= 0xFF3A)) {
-    return c + 32;
-  }
-  if (c >= 0x100 && c <= 0x17F) {
-    if (c == 0x130) return 'i';
-    if (c == 0x178) return 0xFF;
-    if (c == 0x17F) return 's';  // long s
-    const bool oddCapitals = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-    if (c == 0x131 || c == 0x138 || c == 0x149) return c;
-    return (c % 2 == 1) == oddCapitals ? c + 1 : c;
-  }
-  if (c == 0x386) return 0x3AC;
-  if (c >= 0x388 && c <= 0x38A) return c + 37;
-  if (c == 0x38C) return 0x3CC;
-  if (c == 0x38E || c == 0x38F) return c + 63;
-  if (c == 0x3C2) return 0x3C3;  // final sigma
-  if (c >= 0x400 && c <= 0x40F) return c + 80;
-  if ((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4BF) || (c >= 0x4D0 && c <= 0x52F)) {
-    return c % 2 == 0 ? c + 1 : c;
-  }
-  if (c == 0x4C0) return 0x4CF;
-  if (c >= 0x4C1 && c <= 0x4CE) return c % 2 == 1 ? c + 1 : c;
-  return c;
+  if (c > 0xFFFF) return c;
+  // Lower case of the upper case: the letters that share a capital (σ and ς, s and ſ) fold
+  // together, and the result folds to itself.
+  const char16_t unit = static_cast<char16_t>(c);
+  return LowerCaseUnit(UpperCaseUnit(unit));
 }
 
 std::optional<Regex> Regex::Compile(std::u32string_view pattern, bool ignoreCase,

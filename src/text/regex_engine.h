@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-// The form a character is compared in when letter case is ignored: its simple lower case over
-// ASCII, Latin-1, Latin Extended-A, Greek, Cyrillic and the full-width Latin letters; every
-// other character as it is.
+// The form a character is compared in when letter case is ignored: the simple lower case of its
+// simple upper case, by the same tables as the file system's comparison of names
+// (name_case.h), for every script that has case; a character without case as it is.
 char32_t FoldForMatch(char32_t c);
 
 // A group's place in the subject, in code points; `matched` is false for a group that took no

@@ -251,11 +251,26 @@ TEST(RegexEngine, IgnoresLetterCaseBeyondAscii) {
     std::u32string pattern, subject;
     bool matches;
   } cases[] = {
-      {U"straße", U"STRAßE", true}, {U"ÀÉ", U"àé", true},         {U"[à-ÿ]+", U"ÀÉ", true},
-      {U"σοφία", U"ΣΟΦΊΑ", true},   {U"ς", U"Σ", true},           {U"москва", U"МОСКВА", true},
-      {U"ёж", U"ЁЖ", true},         {U"ａｂｃ", U"ＡＢＣ", true}, {U"[Ａ-Ｚ]", U"ｑ", true},
-      {U"(ä)\\1", U"äÄ", true},     {U"ā", U"Ā", true},           {U"中", U"中", true},
+      {U"straße", U"STRAßE", true},
+      {U"ÀÉ", U"àé", true},
+      {U"[à-ÿ]+", U"ÀÉ", true},
+      {U"σοφία", U"ΣΟΦΊΑ", true},
+      {U"ς", U"Σ", true},
+      {U"москва", U"МОСКВА", true},
+      {U"ёж", U"ЁЖ", true},
+      {U"ａｂｃ", U"ＡＢＣ", true},
+      {U"[Ａ-Ｚ]", U"ｑ", true},
+      {U"(ä)\\1", U"äÄ", true},
+      {U"ā", U"Ā", true},
+      {U"中", U"中", true},
       {U"a", U"ａ", false},  // full-width and ASCII letters are different letters
+      // Every script with case, as the file system's case tables hold it.
+      {U"աշխարհ", U"ԱՇԽԱՐՀ", true},
+      {U"ḁẞ", U"Ḁß", true},
+      {U"ǆ", U"Ǆ", true},
+      {U"ω", U"Ω", true},  // U+2126 OHM SIGN
+      {U"ⓐ", U"Ⓐ", true},
+      {U"ꭰ", U"Ꭰ", true},  // circled letters, Cherokee
   };
   for (const auto& c : cases) {
     std::string error;
@@ -270,6 +285,13 @@ TEST(RegexEngine, IgnoresLetterCaseBeyondAscii) {
     EXPECT_EQ(exact->Search(c.subject, 0, {}, groups, budget) == Regex::Outcome::Found,
               c.pattern == c.subject)
         << "case counts";
+  }
+}
+
+// A class holds the folded form of each member, so folding twice must change nothing.
+TEST(RegexEngine, FoldingIsStable) {
+  for (char32_t c = 0; c <= 0xFFFF; ++c) {
+    ASSERT_EQ(FoldForMatch(FoldForMatch(c)), FoldForMatch(c)) << static_cast<uint32_t>(c);
   }
 }
 

@@ -30,7 +30,9 @@ TEST(DefaultState, ChecksExactlyTheDefaultOptionsWithoutRunningHandlers) {
                          Ctl::AddBeforeMarkerRadio,
                          Ctl::DeleteLeftFirstRadio,
                          Ctl::DeleteOccurrencesFromLeftRadio,
-                         Ctl::ToSimplifiedRadio};
+                         Ctl::ToSimplifiedRadio,
+                         Ctl::ToHalfWidthRadio,
+                         Ctl::PhrasesToSimplifiedRadio};
   for (int i = 0; i < static_cast<int>(Ctl::Count); ++i) {
     const Ctl control = static_cast<Ctl>(i);
     const bool expected =

@@ -44,9 +44,9 @@ TEST_F(WindowTest, EveryControlStandsInItsPlaceWithItsText) {
   }
   // The tab control's pages, and the page controls shown only with their page.
   HWND tab = Handle(Ctl::PageTabs);
-  ASSERT_EQ(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0), 3);
-  const char* pages[] = {" 删 除 ", " 替 换 ", " 添 加 "};
-  for (int page = 0; page < 3; ++page) {
+  ASSERT_EQ(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0), 4);
+  const char* pages[] = {" 删 除 ", " 替 换 ", " 添 加 ", " 更 多 "};
+  for (int page = 0; page < 4; ++page) {
     wchar_t text[32] = {};
     TCITEMW item{};
     item.mask = TCIF_TEXT;
@@ -59,6 +59,10 @@ TEST_F(WindowTest, EveryControlStandsInItsPlaceWithItsText) {
   EXPECT_TRUE(form().Visible(Ctl::ReplaceButton));
   EXPECT_FALSE(form().Visible(Ctl::DeleteBetweenButton));
   EXPECT_FALSE(form().Visible(Ctl::AddAtMarkerButton));
+  EXPECT_FALSE(form().Visible(Ctl::RegexReplaceButton));
+  window->ShowPage(3);
+  EXPECT_TRUE(form().Visible(Ctl::RegexReplaceButton));
+  EXPECT_FALSE(form().Visible(Ctl::ReplaceButton));
   EXPECT_EQ(form().Items(Ctl::SequenceSeparatorCombo),
             (std::vector<std::string>{"不加", "、", ".", "-", "，", "："}));
   EXPECT_EQ(form().Items(Ctl::PunctuationStyleCombo),
@@ -71,7 +75,8 @@ TEST_F(WindowTest, OptionsStartInTheirDefaultState) {
         Ctl::DeleteBetweenFromFirstCheck, Ctl::DeleteBetweenToFirstCheck, Ctl::DeleteLeftFirstRadio,
         Ctl::DeleteRightLastRadio, Ctl::DeleteOccurrencesFromLeftRadio,
         Ctl::ReplaceAfterNumberRadio, Ctl::ReplaceFromLeftRadio, Ctl::ToSimplifiedRadio,
-        Ctl::AddAtMarkerFirstRadio, Ctl::AddBeforeMarkerRadio}) {
+        Ctl::AddAtMarkerFirstRadio, Ctl::AddBeforeMarkerRadio, Ctl::ToHalfWidthRadio,
+        Ctl::PhrasesToSimplifiedRadio}) {
     EXPECT_TRUE(form().Checked(checked)) << static_cast<int>(checked);
   }
   for (Ctl unchecked :
@@ -79,11 +84,14 @@ TEST_F(WindowTest, OptionsStartInTheirDefaultState) {
         Ctl::DeleteBetweenFromLastCheck, Ctl::DeleteBetweenToLastCheck, Ctl::DeleteLeftLastRadio,
         Ctl::DeleteRightFirstRadio, Ctl::DeleteOccurrencesFromRightRadio, Ctl::ReplaceAnywhereRadio,
         Ctl::ReplaceFromRightRadio, Ctl::ToTraditionalRadio, Ctl::AddAtMarkerLastRadio,
-        Ctl::AddAfterMarkerRadio}) {
+        Ctl::AddAfterMarkerRadio, Ctl::ToFullWidthRadio, Ctl::CaseOfExtensionCheck,
+        Ctl::RegexCaseSensitiveCheck, Ctl::RegexFirstOnlyCheck, Ctl::RegexIncludeExtensionCheck,
+        Ctl::PhrasesToTraditionalRadio}) {
     EXPECT_FALSE(form().Checked(unchecked)) << static_cast<int>(unchecked);
   }
   EXPECT_EQ(form().Text(Ctl::AddAtMarkerButton), "前面加");
   EXPECT_EQ(form().Text(Ctl::ConvertChineseButton), "繁转简");
+  EXPECT_EQ(form().Text(Ctl::ConvertWidthButton), "全角转半角");
   EXPECT_EQ(form().Selection(Ctl::SkipExtensionCombo), -1);
   EXPECT_EQ(form().Selection(Ctl::SequenceSeparatorCombo), -1);
   EXPECT_EQ(form().Selection(Ctl::PunctuationStyleCombo), 0);
@@ -93,7 +101,8 @@ TEST_F(WindowTest, OptionsStartInTheirDefaultState) {
   EXPECT_EQ(form().TextColour(Ctl::TestItemExtensionEdit), 8421504);
   for (Ctl empty : {Ctl::DeleteOccurrencesTextEdit, Ctl::AddAtFrontEdit, Ctl::AddAtEndEdit,
                     Ctl::AddAfterNumberEdit, Ctl::ReplaceCountEdit, Ctl::AddAfterExtensionEdit,
-                    Ctl::TargetFolderLabel, Ctl::IncludeExtensionCombo, Ctl::NewExtensionCombo}) {
+                    Ctl::TargetFolderLabel, Ctl::IncludeExtensionCombo, Ctl::NewExtensionCombo,
+                    Ctl::RegexPatternEdit, Ctl::RegexReplacementEdit}) {
     EXPECT_EQ(form().Text(empty), "") << static_cast<int>(empty);
   }
   EXPECT_EQ(form().Text(Ctl::PreviewToggleButton), "打开预览");

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "ops/more/chinese_phrases_table.h"
+#include "ops/operation_unit.h"
+#include "pipeline/messages.h"
 #include "text/gb18030.h"
 #include "text/text.h"
 
@@ -101,3 +103,43 @@ std::string ConvertByPhrases(std::string_view name, ConversionDirection directio
   }
   return converted == name ? std::string() : converted;
 }
+
+RenameOperation ConvertByPhrasesOperation(ConversionDirection direction) {
+  RenameOperation op;
+  op.rule = [direction](const RenameItem& item) { return ConvertByPhrases(item.name, direction); };
+  op.report = [](int renamed, bool) {
+    return std::optional<Message>(messages::RenamedCount(renamed, Icon::Information));
+  };
+  return op;
+}
+
+namespace {
+
+using K = ControlKind;
+using panel::Row;
+constexpr int kPage = 3;
+constexpr Ctl kGroup = Ctl::PhrasesGroup;
+
+// clang-format off
+constexpr PanelControl kPanel[] = {
+    {.row = Row(kGroup, "分组框26", K::GroupBox, "繁简（按词组）", {11, 381, 256, 64}, 0, Ctl::PageTabs, kPage)},
+    {.row = Row(Ctl::PhrasesToSimplifiedRadio, "单选框19", K::Radio, "繁转简", {16, 16, 64, 20}, 12, kGroup, kPage), .checkedAtStart = true, .click = ClickRole::Radio, .partner = Ctl::PhrasesToTraditionalRadio},
+    {.row = Row(Ctl::PhrasesToTraditionalRadio, "单选框20", K::Radio, "简转繁", {16, 39, 64, 20}, 12, kGroup, kPage), .click = ClickRole::Radio, .partner = Ctl::PhrasesToSimplifiedRadio},
+    {.row = Row(Ctl::ConvertByPhrasesButton, "按钮24", K::Button, "按词组转换", {128, 20, 96, 30}, 13, kGroup, kPage), .click = ClickRole::Run},
+};
+// clang-format on
+
+RenameOperation Build(const PanelInputs& in, const AppState&) {
+  return ConvertByPhrasesOperation(in.Checked(Ctl::PhrasesToSimplifiedRadio)
+                                       ? ConversionDirection::ToSimplified
+                                       : ConversionDirection::ToTraditional);
+}
+
+constexpr Example kExamples[] = {
+    {"頭髮與發育.txt", {}, "头发与发育.txt"},
+    {"发育和细面.txt", {{{Ctl::PhrasesToTraditionalRadio, kOn}}}, "發育和細麪.txt"},
+};
+
+}  // namespace
+
+const OperationUnit kConvertByPhrasesUnit = {"按词组转换", kPanel, Build, kExamples};

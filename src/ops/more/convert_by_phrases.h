@@ -13,3 +13,9 @@
 // dictionary, else the character itself; an entry gives its first candidate. The result may
 // differ in length. Empty when nothing changes or when `name` is not valid GB18030.
 std::string ConvertByPhrases(std::string_view name, ConversionDirection direction);
+
+RenameOperation ConvertByPhrasesOperation(ConversionDirection direction);
+
+// The operation as the window offers it (operation_unit.h).
+struct OperationUnit;
+extern const OperationUnit kConvertByPhrasesUnit;

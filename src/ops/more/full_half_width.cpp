@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "ops/name_part.h"
+#include "ops/operation_unit.h"
+#include "pipeline/messages.h"
 #include "text/gb18030.h"
 
 namespace {
@@ -61,3 +63,45 @@ std::string FullWidthName(const RenameItem& item) {
   if (!Utf16FromGb18030(item.extension)) return {};
   return WithExtension(item, ToFullWidth(item.stem));
 }
+
+RenameOperation WidthOperation(bool toHalf) {
+  RenameOperation op;
+  if (toHalf) {
+    op.rule = [](const RenameItem& item) { return ToHalfWidth(item.name); };
+  } else {
+    op.rule = FullWidthName;
+  }
+  op.report = [](int renamed, bool) {
+    return std::optional<Message>(messages::RenamedCount(renamed, Icon::Information));
+  };
+  return op;
+}
+
+namespace {
+
+using K = ControlKind;
+using panel::Row;
+constexpr int kPage = 3;
+constexpr Ctl kGroup = Ctl::WidthGroup;
+
+// clang-format off
+constexpr PanelControl kPanel[] = {
+    {.row = Row(kGroup, "分组框23", K::GroupBox, "全角半角", {11, 37, 256, 64}, 0, Ctl::PageTabs, kPage)},
+    {.row = Row(Ctl::ToHalfWidthRadio, "单选框17", K::Radio, "全角转半角", {16, 16, 88, 20}, 12, kGroup, kPage), .checkedAtStart = true, .click = ClickRole::CaptionedRadio, .partner = Ctl::ToFullWidthRadio, .captioned = Ctl::ConvertWidthButton, .caption = "全角转半角"},
+    {.row = Row(Ctl::ToFullWidthRadio, "单选框18", K::Radio, "半角转全角", {16, 39, 88, 20}, 12, kGroup, kPage), .click = ClickRole::CaptionedRadio, .partner = Ctl::ToHalfWidthRadio, .captioned = Ctl::ConvertWidthButton, .caption = "半角转全角"},
+    {.row = Row(Ctl::ConvertWidthButton, "按钮19", K::Button, "全角转半角", {128, 20, 96, 30}, 13, kGroup, kPage), .click = ClickRole::Run},
+};
+// clang-format on
+
+RenameOperation Build(const PanelInputs& in, const AppState&) {
+  return WidthOperation(in.Checked(Ctl::ToHalfWidthRadio));
+}
+
+constexpr Example kExamples[] = {
+    {"ＡＢＣ１２３：第１集．ＭＰ４", {}, "ABC123：第1集.MP4"},
+    {"Vol 1.mp4", {{{Ctl::ToFullWidthRadio, kOn}}}, "Ｖｏｌ　１.mp4"},
+};
+
+}  // namespace
+
+const OperationUnit kConvertWidthUnit = {"全角转半角", kPanel, Build, kExamples};

@@ -21,3 +21,10 @@ std::string ToFullWidth(std::string_view text);
 // changes; a folder's whole name. Empty when nothing changes or when the name is not valid
 // GB18030.
 std::string FullWidthName(const RenameItem& item);
+
+// "全角转半角" (`toHalf`) or "半角转全角" as a run over the listed items.
+RenameOperation WidthOperation(bool toHalf);
+
+// The operation as the window offers it (operation_unit.h).
+struct OperationUnit;
+extern const OperationUnit kConvertWidthUnit;

@@ -26,3 +26,11 @@ RenameRule RegexReplaceRule(const RegexReplacement& replacement);
 // The new whole name, or empty: unchanged, the match ran out of steps, or the result is not a
 // name (not valid text, nothing left, or a character Windows does not allow in a name).
 std::string RegexReplaceName(const RenameItem& item, const RegexReplacement& replacement);
+
+// The run: an empty pattern or one that does not compile shows its box before anything is
+// listed.
+RenameOperation RegexReplaceOperation(const RegexReplacement& replacement);
+
+// The operation as the window offers it (operation_unit.h).
+struct OperationUnit;
+extern const OperationUnit kRegexReplaceUnit;
