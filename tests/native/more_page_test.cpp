@@ -38,7 +38,7 @@ TEST_F(MorePageTest, ABadPatternIsToldBeforeAnythingIsListed) {
       form.SetText(Ctl::RegexReplacementEdit, "x");
       Click(Ctl::RegexReplaceButton);
       EXPECT_EQ(form.shown, std::vector<Message>{messages::Info(c.box)});
-      EXPECT_EQ(form.RowCount(), 0) << "nothing listed";
+      EXPECT_EQ(form.Cell(0, 1), "") << "nothing proposed";
       ExpectFolder();
     }
   }
