@@ -163,6 +163,12 @@ class CountingFileSystem : public Win32FileSystem {
     ++listings;
     Win32FileSystem::ListFolders(folder, found);
   }
+  void ListWithDetails(
+      const std::string& folder, const std::string& pattern, bool folders,
+      const std::function<void(const std::string&, const ItemDetails&)>& found) override {
+    ++listings;
+    Win32FileSystem::ListWithDetails(folder, pattern, folders, found);
+  }
   int listings = 0;
 };
 

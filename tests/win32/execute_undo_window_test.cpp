@@ -15,9 +15,7 @@ class ExecuteUndoWindowTest : public WindowTest {
   void Propose(const Strings& proposals) {
     UseFolder();
     Click(Ctl::PreviewToggleButton);
-    for (size_t row = 0; row < proposals.size(); ++row) {
-      form().SetCell(static_cast<int>(row), 1, proposals[row]);
-    }
+    WindowTest::Propose(proposals);
   }
 };
 

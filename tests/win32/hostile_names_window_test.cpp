@@ -99,9 +99,10 @@ TEST_F(WindowTest, AReadOnlyFileIsRenamedWholeAndStaysReadOnly) {
               FILE_ATTRIBUTE_READONLY);
 }
 
-// "_1" and "_2" cut off give both files the same name: the first listed takes it, the other
-// stays as it is, and nothing is overwritten, directly and through execute.
-TEST_F(WindowTest, TwoFilesCutToTheSameNameRenameOnlyTheFirst) {
+// "_1" and "_2" cut off give both files the same name. Directly the first listed takes it and
+// the other stays as it is; in preview both rows are red with their reason and execute leaves
+// both. Nothing is overwritten either way.
+TEST_F(WindowTest, TwoFilesCutToTheSameNameNeverOverwriteEachOther) {
   for (bool preview : {false, true}) {
     SCOPED_TRACE(preview ? "preview" : "direct");
     TempFolder own;
@@ -116,16 +117,19 @@ TEST_F(WindowTest, TwoFilesCutToTheSameNameRenameOnlyTheFirst) {
     Click(Ctl::DeleteRightButton);
     if (preview) {
       EXPECT_EQ(Column(1), (Strings{"A.txt", "a.txt", ""}));
+      EXPECT_TRUE(form().RowMarked(0));
+      EXPECT_TRUE(form().RowMarked(1));
       // A row without a proposal would block the execution: give b one of its own.
-      form().SetCell(2, 1, "c.txt");
+      Propose({"A.txt", "a.txt", "c.txt"});
       Click(Ctl::ExecuteButton);
-      EXPECT_EQ(Column(0), (Strings{"A.txt", "a_1.txt", "c.txt"}));
-      EXPECT_EQ(Column(1), (Strings{"", "a.txt", ""}));
+      EXPECT_EQ(Column(0), (Strings{"A_2.txt", "a_1.txt", "c.txt"}));
+      EXPECT_EQ(Column(1), (Strings{"A.txt", "a.txt", ""}));
       Click(Ctl::PreviewToggleButton);
     }
-    EXPECT_EQ(own.Names(), (Strings{"A.txt", "a_1.txt", preview ? "c.txt" : "b.txt"}));
+    EXPECT_EQ(own.Names(), preview ? (Strings{"A_2.txt", "a_1.txt", "c.txt"})
+                                   : (Strings{"A.txt", "a_1.txt", "b.txt"}));
     EXPECT_EQ(own.LostOrChanged(), "");
-    EXPECT_EQ(own.Content("A.txt"), "two");
+    EXPECT_EQ(own.Content(preview ? "A_2.txt" : "A.txt"), "two");
     EXPECT_EQ(own.Content("a_1.txt"), "one");
   }
 }

@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include "handlers/commands.h"
+#include "pipeline/name_list.h"
 #include "platform/win32/wide_text_win32.h"
 
 using Strings = std::vector<std::string>;
@@ -124,10 +125,11 @@ class NameListChecksWindowTest : public WindowTest {
     SendMessageW(window->Handle(), WM_NOTIFY, tip.hdr.idFrom, reinterpret_cast<LPARAM>(&tip));
     return NarrowText(text);
   }
+  // Preview mode switches it on.
   void ChoosingOn() {
     PreviewOn();
-    form().SetRowChoosing(true);
     Pump();
+    ASSERT_TRUE(form().RowChoosing());
     ASSERT_EQ(form().RowCount(), 3);
   }
 
@@ -136,8 +138,10 @@ class NameListChecksWindowTest : public WindowTest {
   std::string menuChoice;            // the entry the next menu chooses; none when empty
 };
 
+// Outside preview mode.
 TEST_F(NameListChecksWindowTest, OffTheListIsAsItWasAndAsksNothingOfTheProgram) {
-  PreviewOn();
+  UseFolder();
+  FillNameList(window->state());
   EXPECT_FALSE(form().RowChoosing());
   EXPECT_TRUE(GetWindowLongW(List(), GWL_STYLE) & LVS_SINGLESEL);
   const auto extras = SendMessageW(List(), LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0);
@@ -266,4 +270,157 @@ TEST_F(NameListChecksWindowTest, HeaderClicksMenusAndAltArrowsReachTheCommandTab
   SendMessageW(List(), WM_KEYDOWN, VK_UP, 1);  // without Alt: the list view's own move
   Pump();
   EXPECT_EQ(events, (Events{Event::MoveRowsUp, Event::MoveRowsDown}));
+}
+
+// What the rows' choices do in the preview: steps composed with "叠加预览" and taken back with
+// "退一步", check boxes and the list's menu deciding which rows get proposals and are renamed,
+// the header's sorts and Alt+Up/Down ordering the rows that numbering follows, and a swap
+// built by composed steps executed and undone.
+class PreviewBatchWindowTest : public NameListChecksWindowTest {
+ protected:
+  void AddAtFront(const std::string& text) {
+    SetText(Ctl::AddAtFrontEdit, text);
+    Click(Ctl::AddAtFrontButton);
+  }
+  void AddAtEnd(const std::string& text) {
+    SetText(Ctl::AddAtEndEdit, text);
+    Click(Ctl::AddAtEndButton);
+  }
+  void Regex(const std::string& pattern, const std::string& replacement) {
+    SetText(Ctl::RegexPatternEdit, pattern);
+    SetText(Ctl::RegexReplacementEdit, replacement);
+    Click(Ctl::RegexReplaceButton);
+  }
+  void Choose(const char* entry, bool header) {
+    menuChoice = entry;
+    header ? RightClickHeader() : RightClickList();
+  }
+  // Gives a file a size and a last write time a number of days after 2020-01-01.
+  void SetSizeAndDay(const std::string& name, LONG size, int day) {
+    const std::wstring path = WideText(folder.path() + name);
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    SetFilePointer(file, size, nullptr, FILE_BEGIN);
+    SetEndOfFile(file);
+    ULARGE_INTEGER time;
+    time.QuadPart = 132223104000000000ull + static_cast<ULONGLONG>(day) * 864000000000ull;
+    FILETIME written{time.LowPart, time.HighPart};
+    SetFileTime(file, nullptr, nullptr, &written);
+    CloseHandle(file);
+  }
+  std::string Title() { return form().ColumnTitle(1); }
+};
+
+TEST_F(PreviewBatchWindowTest, ComposedStepsShowTheirCountAndStepBackTakesTheLastOne) {
+  UseFolder();
+  EXPECT_FALSE(form().Visible(Ctl::ComposeStepsCheck));
+  EXPECT_FALSE(form().Visible(Ctl::StepBackButton));
+  ChoosingOn();
+  EXPECT_TRUE(form().Visible(Ctl::ComposeStepsCheck));
+  EXPECT_TRUE(form().Visible(Ctl::StepBackButton));
+  EXPECT_FALSE(form().Checked(Ctl::ComposeStepsCheck));
+  Click(Ctl::ComposeStepsCheck);
+  ASSERT_TRUE(form().Checked(Ctl::ComposeStepsCheck));
+  AddAtFront("x_");
+  EXPECT_EQ(Title(), "更名后的效果（第1步）");
+  AddAtEnd("_y");
+  EXPECT_EQ(Column(1), (Strings{"x_a_y.txt", "x_b_y.txt", "x_c_y.txt"}));
+  EXPECT_EQ(Title(), "更名后的效果（第2步）");
+  EXPECT_EQ(form().Text(Ctl::MarkCountLabel), "将改名3个，标红0个");
+  Click(Ctl::StepBackButton);
+  EXPECT_EQ(Column(1), (Strings{"x_a.txt", "x_b.txt", "x_c.txt"}));
+  EXPECT_EQ(Title(), "更名后的效果（第1步）");
+
+  // A new operation of the fourth page composes like any other; execute is one batch.
+  Click(Ctl::UpperCaseButton);
+  EXPECT_EQ(Column(1), (Strings{"X_A.txt", "X_B.txt", "X_C.txt"}));
+  EXPECT_EQ(Title(), "更名后的效果（第2步）");
+  Click(Ctl::ExecuteButton);
+  ExpectFolder({"X_A.txt", "X_B.txt", "X_C.txt"});
+  EXPECT_EQ(Title(), "更名后的效果");
+  Click(Ctl::UndoButton);
+  ExpectFolder({"a.txt", "b.txt", "c.txt"});
+  EXPECT_EQ(Column(0), (Strings{"a.txt", "b.txt", "c.txt"}));
+  EXPECT_EQ(boxes.shown.size(), 3u);  // the preview notices only
+}
+
+TEST_F(PreviewBatchWindowTest, CheckBoxesAndTheMenuChooseTheRowsThatAreRenamed) {
+  ChoosingOn();
+  LeftClick(List(), CheckBoxOf(1));
+  Click(Ctl::AddSequenceNumberButton);
+  EXPECT_EQ(Column(1), (Strings{"01a.txt", "", "02c.txt"}));
+  EXPECT_EQ(form().Text(Ctl::MarkCountLabel), "将改名2个，标红0个");
+  form().SetSelectedRows({0});
+  PressSpace();
+  EXPECT_EQ(Column(1), (Strings{"", "", "02c.txt"}));
+  Choose("全部勾选", false);
+  EXPECT_EQ(Column(1), (Strings{"01a.txt", "", "02c.txt"}));
+  EXPECT_EQ(Images(), (Strings{"2", "2", "2"}));
+  Choose("反向勾选", false);
+  EXPECT_EQ(Images(), (Strings{"1", "1", "1"}));
+  EXPECT_EQ(Column(1), (Strings{"", "", ""}));
+  Choose("全部勾选", false);
+  Choose("全部不勾选", false);
+  EXPECT_EQ(Checks(), (std::vector<bool>{false, false, false}));
+  Choose("只勾选会改名的行", false);
+  EXPECT_EQ(Checks(), (std::vector<bool>{true, false, true}));
+  Click(Ctl::ExecuteButton);
+  ExpectFolder({"01a.txt", "02c.txt", "b.txt"});
+  EXPECT_EQ(Column(0), (Strings{"01a.txt", "b.txt", "02c.txt"}));
+}
+
+TEST_F(PreviewBatchWindowTest, TheHeaderSortsAndAltArrowsMoveRowsWithTheirProposals) {
+  SetSizeAndDay("a.txt", 30, 2);
+  SetSizeAndDay("b.txt", 10, 3);
+  SetSizeAndDay("c.txt", 20, 1);
+  ChoosingOn();
+  AddAtEnd("_1");
+  ClickHeader(0);  // by name, ascending: as filled
+  EXPECT_EQ(Column(0), (Strings{"a.txt", "b.txt", "c.txt"}));
+  ClickHeader(0);
+  EXPECT_EQ(Column(0), (Strings{"c.txt", "b.txt", "a.txt"}));
+  EXPECT_EQ(Column(1), (Strings{"c_1.txt", "b_1.txt", "a_1.txt"}));
+  Choose("按大小排序", true);
+  EXPECT_EQ(Column(0), (Strings{"b.txt", "c.txt", "a.txt"}));
+  Choose("按修改时间排序", true);
+  EXPECT_EQ(Column(0), (Strings{"c.txt", "a.txt", "b.txt"}));
+  Choose("按修改时间排序", true);  // again: descending
+  EXPECT_EQ(Column(0), (Strings{"b.txt", "a.txt", "c.txt"}));
+  EXPECT_EQ(Column(1), (Strings{"b_1.txt", "a_1.txt", "c_1.txt"}));
+
+  form().SetSelectedRows({2});
+  PressAlt(VK_UP);
+  EXPECT_EQ(Column(0), (Strings{"b.txt", "c.txt", "a.txt"}));
+  EXPECT_EQ(form().SelectedRows(), (std::vector<int>{1}));
+  PressAlt(VK_UP);
+  PressAlt(VK_DOWN);
+  EXPECT_EQ(Column(0), (Strings{"b.txt", "c.txt", "a.txt"}));
+  Click(Ctl::AddSequenceNumberButton);  // numbers follow the rows
+  EXPECT_EQ(Column(1), (Strings{"01b.txt", "02c.txt", "03a.txt"}));
+}
+
+// Three composed regular expressions make a swap, which goes through a temporary name and
+// comes back whole.
+TEST_F(PreviewBatchWindowTest, ASwapMadeByComposedStepsIsExecutedAndUndone) {
+  ChoosingOn();
+  LeftClick(List(), CheckBoxOf(2));  // c.txt takes no part
+  Click(Ctl::ComposeStepsCheck);
+  Regex("^a$", "#");
+  Regex("^b$", "a");
+  Regex("^#$", "b");
+  EXPECT_EQ(Column(1), (Strings{"b.txt", "a.txt", ""}));
+  EXPECT_EQ(Title(), "更名后的效果（第3步）");
+  EXPECT_FALSE(form().RowMarked(0));
+  EXPECT_FALSE(form().RowMarked(1));
+  Click(Ctl::ExecuteButton);
+  ExpectFolder({"a.txt", "b.txt", "c.txt"});
+  EXPECT_EQ(folder.Content("a.txt"), "b.txt");
+  EXPECT_EQ(folder.Content("b.txt"), "a.txt");
+  EXPECT_EQ(Column(0), (Strings{"b.txt", "a.txt", "c.txt"}));
+  Click(Ctl::UndoButton);
+  EXPECT_EQ(folder.Content("a.txt"), "a.txt");
+  EXPECT_EQ(folder.Content("b.txt"), "b.txt");
+  EXPECT_EQ(Column(0), (Strings{"a.txt", "b.txt", "c.txt"}));
+  EXPECT_EQ(boxes.shown.size(), 3u);  // the preview notices only
 }

@@ -129,14 +129,15 @@ TEST_F(NumberingOpsWindowTest, AddAfterExtensionRefusesFoldersThenRenamesFiles) 
             (std::vector<Message>{kConfirm, Plain("一共有2个文件被改名成功", "修改成果提示")}));
 }
 
-TEST_F(NumberingOpsWindowTest, VideoNumberRenamesAtOnceAndLeavesTheListAlone) {
+// In preview mode the rows are made anew, so that none shows a name no longer on disk.
+TEST_F(NumberingOpsWindowTest, VideoNumberRenamesAtOnceAndRefillsThePreview) {
   window->state().tickCount = [] { return 1000u; };
   folder.AddFile("lesson.mp4", "a");
   PreviewOn();
   Click(Ctl::AddVideoNumberButton);
   ExpectFolder({"lesson(Av797814677,P1).mp4"});
   EXPECT_EQ(folder.Content("lesson(Av797814677,P1).mp4"), "a");
-  EXPECT_EQ(Column(0), (Strings{"lesson.mp4"}));
+  EXPECT_EQ(Column(0), (Strings{"lesson(Av797814677,P1).mp4"}));
   EXPECT_EQ(Column(1), (Strings{""}));
   EXPECT_EQ(boxes.shown,
             (std::vector<Message>{Question("不提供预览功能，将直接改名，确定吗？", "提示")}));

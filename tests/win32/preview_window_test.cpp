@@ -4,6 +4,7 @@
 // The common controls and shell headers need windows.h first.
 #include <commctrl.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "listing/extension_lists.h"
@@ -192,4 +193,26 @@ TEST_F(PreviewWindowTest, TypingWithTheListOpenKeepsTheTypedText) {
     Pump();
     EXPECT_EQ(form().Text(b.box), ".m");
   }
+}
+
+// A typed "仅检索扩展名：" pattern and a chosen "跳过扩展名：" entry filter the fill one way and
+// "全部修改" another: each proposal still lands on its own item's row.
+TEST_F(PreviewWindowTest, EachProposalLandsOnItsOwnRowWhateverTheFilters) {
+  folder.AddFile("a.txt", "a");
+  folder.AddFile("b.tsv", "b");
+  folder.AddFile("c.md", "c");
+  PreviewOn();
+  Type(Ctl::IncludeExtensionCombo, "t*");
+  DropDown(Ctl::SkipExtensionCombo);
+  const Strings entries = form().Items(Ctl::SkipExtensionCombo);
+  const auto txt = std::find(entries.begin(), entries.end(), ".txt");
+  ASSERT_NE(txt, entries.end());
+  Choose(Ctl::SkipExtensionCombo, static_cast<int>(txt - entries.begin()));
+  EXPECT_EQ(Column(0), (Strings{"a.txt", "b.tsv"}));
+  SetText(Ctl::NewExtensionCombo, "jpg");
+  Click(Ctl::ChangeExtensionButton);
+  // "全部修改" never touches a skipped extension: a.txt's row shows no proposal and stays black.
+  EXPECT_EQ(Column(1), (Strings{"", "b.jpg"}));
+  EXPECT_FALSE(form().RowMarked(0));
+  ExpectFolder({"a.txt", "b.tsv", "c.md"});
 }

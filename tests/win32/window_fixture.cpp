@@ -7,6 +7,7 @@
 
 #include "expected_boxes.h"
 #include "ops/window_layout.h"
+#include "pipeline/name_list.h"
 #include "platform/win32/wide_text_win32.h"
 
 HDROP MakeDrop(const std::vector<std::wstring>& paths) {
@@ -80,6 +81,11 @@ void WindowTest::Choose(Ctl combo, int index) {
 }
 
 void WindowTest::ClickRow(int row) {
+  // A plain click leaves only the clicked row selected, also where several may be.
+  LVITEMW none{};
+  none.stateMask = LVIS_SELECTED;
+  SendMessageW(Handle(Ctl::NameList), LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+               reinterpret_cast<LPARAM>(&none));
   LVITEMW state{};
   state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
   state.state = row >= 0 ? LVIS_SELECTED | LVIS_FOCUSED : 0;
@@ -93,6 +99,17 @@ void WindowTest::ClickRow(int row) {
   SendMessageW(window->Handle(), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
   Pump();
 }
+void WindowTest::Propose(const std::vector<std::string>& proposals) {
+  size_t next = 0;
+  window->state().rows.ApplyStep(
+      [&](const RenameItem&) {
+        const size_t at = next++;
+        return at < proposals.size() ? proposals[at] : std::string();
+      },
+      false);
+  MarkAndShowRows(window->state());
+}
+
 std::string WindowTest::Clipboard() {
   std::string text;
   if (!OpenClipboard(window->Handle())) return "(not opened)";

@@ -51,6 +51,9 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(window->state().preview);
     ASSERT_EQ(form().Text(Ctl::PreviewToggleButton), "不要预览");
   }
+  // Proposals for the checked rows in row order, as an operation would leave them (missing or
+  // empty: none).
+  void Propose(const std::vector<std::string>& proposals);
   // Selects a row and clicks the list, as a click on that row does.
   void ClickRow(int row);
   // The clipboard's Unicode text in the program's bytes.
