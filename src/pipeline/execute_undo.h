@@ -15,24 +15,6 @@ class FileSystem;
 class LongRun;
 class RunJournal;
 
-// One row of the name list: the name it shows and the proposed new name.
-struct NameRow {
-  std::string name;
-  std::string proposal;
-};
-
-// Renames every row of `folder` that has both a name and a proposal. A row whose rename
-// succeeds (or whose proposal is its name) shows the new name and loses its proposal; a row
-// whose rename fails keeps both. The order is planned before the first rename: a row whose
-// proposal is the name of another row's item comes after that row, so chains such as a->b,
-// b->c go through in any row order; each rename is tried once. With `journal`, the plan is
-// written before the first rename and the renames done after the last (see RunJournal). With
-// `run`, the user may stop between two renames: the rows not reached keep their name and
-// proposal. Returns the renames done, in order.
-std::vector<UndoEntry> ExecuteRenames(FileSystem& files, const std::string& folder,
-                                      std::vector<NameRow>& rows, RunJournal* journal = nullptr,
-                                      LongRun* run = nullptr);
-
 struct PlanOutcome {
   std::vector<bool> completed;  // for each row of the plan: renamed to its proposal
   int renamed = 0;              // rows renamed

@@ -278,30 +278,12 @@ TEST_F(ExecuteUndoTest, UndoWorksForFoldersAndAfterAnExtensionChange) {
   EXPECT_EQ(form.Column(0), (Strings{"album"}));
 }
 
-// The bookkeeping alone, over rows of names as a caller keeps them outside the window.
-TEST_F(ExecuteUndoTest, RenamesOverRowsReportTheRowsAndTheRecord) {
-  AddFiles({"a.txt", "b.txt", "same.txt", "kept.txt", "taken.txt"});
-  std::vector<NameRow> rows = {
-      {"a.txt", "b.txt"},         // waits for b.txt to move
-      {"", "orphan.txt"},         // no name: left alone
-      {"b.txt", "c.txt"},         // frees b.txt
-      {"same.txt", "same.txt"},   // done without a rename
-      {"kept.txt", "taken.txt"},  // the name stays taken: fails
-      {"kept.txt", ""},           // no proposal: left alone
-  };
-  const std::vector<UndoEntry> done = ExecuteRenames(fs, kFolder, rows);
-  const std::vector<NameRow> expected = {
-      {"b.txt", ""},    {"", "orphan.txt"},        {"c.txt", ""},
-      {"same.txt", ""}, {"kept.txt", "taken.txt"}, {"kept.txt", ""}};
-  for (size_t row = 0; row < rows.size(); ++row) {
-    EXPECT_EQ(rows[row].name, expected[row].name) << row;
-    EXPECT_EQ(rows[row].proposal, expected[row].proposal) << row;
-  }
-  ASSERT_EQ(done.size(), 2u);
-  EXPECT_EQ(done[0].oldName, "b.txt");
-  EXPECT_EQ(done[1].oldName, "a.txt");
-  ExpectFolder({{"a.txt", "b.txt"}, {"b.txt", "c.txt"}});
-
+// Undo over a record alone, as a caller keeps names outside the window.
+TEST_F(ExecuteUndoTest, UndoRenamesBackLastFirstAndShowsTheNamesInTheRows) {
+  AddFiles({"a.txt", "b.txt"});
+  ASSERT_TRUE(fs.Rename(std::string(kFolder) + "b.txt", std::string(kFolder) + "c.txt"));
+  ASSERT_TRUE(fs.Rename(std::string(kFolder) + "a.txt", std::string(kFolder) + "b.txt"));
+  const std::vector<UndoEntry> done = {{kFolder, "b.txt", "c.txt"}, {kFolder, "a.txt", "b.txt"}};
   // Undo last rename first; the restored names land in the first row showing the new one.
   std::vector<std::string> shown = {"x.txt", "b.txt", "c.txt", "b.txt"};
   const UndoOutcome outcome = UndoRenames(fs, {1, UndoBatch::State::Done, kFolder, done}, shown);

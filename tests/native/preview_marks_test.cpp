@@ -1,5 +1,4 @@
-#include "pipeline/preview_marks.h"
-
+// The red rows of the preview: which rows an execute will not rename, over the folder's names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,13 +9,26 @@
 
 namespace {
 
+struct NameRow {
+  std::string name;
+  std::string proposal;  // empty: none
+};
 using Rows = std::vector<NameRow>;
 using Strings = std::vector<std::string>;
 
-// The folder holds the rows' names and `others`.
+// The rows of a preview, every one checked, in a folder that holds their names and `others`.
 std::vector<bool> Marks(const Rows& rows, Strings others = {}) {
-  for (const NameRow& row : rows) others.push_back(row.name);
-  return UnrenamableRows(rows, others);
+  std::vector<ListedItem> listing;
+  for (const NameRow& row : rows) listing.push_back({row.name});
+  PreviewRows preview;
+  preview.Fill(std::move(listing), std::move(others));
+  size_t next = 0;
+  preview.ApplyStep([&](const RenameItem&) { return rows[next++].proposal; }, false);
+  preview.Mark();
+  std::vector<bool> marked;
+  for (const PreviewRow& row : preview.rows())
+    marked.push_back(row.verdict.verdict != Verdict::Goes);
+  return marked;
 }
 
 }  // namespace
@@ -29,14 +41,14 @@ TEST(PreviewMarks, MarkTheRowsAnExecuteWouldNotRename) {
     std::vector<bool> marked;
   } cases[] = {
       {"plain renames", {{"a.txt", "1.txt"}, {"b.txt", "2.txt"}}, {}, {false, false}},
-      {"rows without a proposal", {{"a.txt", ""}, {"", "x.txt"}}, {}, {false, false}},
-      // Execute renames the first row that proposes a name and leaves the others.
-      {"duplicate proposals", {{"a", "x"}, {"b", "y"}, {"c", "x"}}, {}, {false, false, true}},
-      {"duplicates differing in case", {{"a", "X.txt"}, {"b", "x.TXT"}}, {}, {false, true}},
+      {"rows without a proposal", {{"a.txt", ""}, {"b.txt", ""}}, {}, {false, false}},
+      // Rows proposing the same name all stay: none is chosen over the others.
+      {"duplicate proposals", {{"a", "x"}, {"b", "y"}, {"c", "x"}}, {}, {true, false, true}},
+      {"duplicates differing in case", {{"a", "X.txt"}, {"b", "x.TXT"}}, {}, {true, true}},
       {"a duplicate of a case-only rename",
        {{"b", "X"}, {"x", "X"}, {"c", "x"}},
        {},
-       {true, false, true}},
+       {true, true, true}},
       {"duplicates of a name that stays", {{"a", "x"}, {"b", "x"}}, {"X"}, {true, true}},
       {"an item that stays", {{"a.txt", "c.txt"}}, {"C.TXT"}, {true}},
       {"a row that is not renamed", {{"a.txt", "b.txt"}, {"b.txt", ""}}, {}, {true, false}},
@@ -48,7 +60,8 @@ TEST(PreviewMarks, MarkTheRowsAnExecuteWouldNotRename) {
        {{"a", "b"}, {"b", "c"}, {"c", "d"}},
        {"d"},
        {true, true, true}},
-      {"a swap", {{"a", "b"}, {"b", "a"}}, {}, {true, true}},
+      {"a swap", {{"a", "b"}, {"b", "a"}}, {}, {false, false}},
+      {"a cycle of three", {{"a", "b"}, {"b", "c"}, {"c", "a"}}, {}, {false, false, false}},
       {"a row into a blocked chain",
        {{"c", "a"}, {"a", "b"}, {"b", "a2"}},
        {"a2"},
@@ -73,7 +86,7 @@ TEST(PreviewMarks, NamesCompareByLetterCaseInEveryScript) {
   } cases[] = {
       {"an accented item that stays", {{"b.txt", "Ä.txt"}}, {"ä.txt"}, {true}},
       {"a Greek item that stays", {{"a", "ΣΟΦΙΑ"}}, {"σοφια"}, {true}},
-      {"final and medial sigma proposed twice", {{"a", "ς"}, {"b", "σ"}}, {}, {false, true}},
+      {"final and medial sigma proposed twice", {{"a", "ς"}, {"b", "σ"}}, {}, {true, true}},
       {"a Cyrillic chain", {{"файл", "ФАЙЛ2"}, {"файл2", "x"}}, {}, {false, false}},
       {"a full-width chain", {{"c", "Ａ"}, {"ａ", "b"}}, {}, {false, false}},
       {"a full-width item is not its ASCII letter", {{"c", "A"}}, {"ａ"}, {false}},
@@ -93,7 +106,8 @@ TEST(PreviewMarks, NamesCompareByLetterCaseInEveryScript) {
 TEST(PreviewMarks, ALongChainIsDecidedInLinearTime) {
   constexpr size_t kRows = 20000;
   Rows rows;
-  for (size_t i = 0; i < kRows; ++i) rows.push_back({std::to_string(i), std::to_string(i + 1)});
+  for (size_t i = 0; i < kRows; ++i)
+    rows.push_back({"n" + std::to_string(i), "n" + std::to_string(i + 1)});
   std::vector<bool> marks;
   EXPECT_TRUE(EndsWithin(10, [&] { marks = Marks(rows); }));
   EXPECT_EQ(std::count(marks.begin(), marks.end(), true), 0);
