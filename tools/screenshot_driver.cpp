@@ -3,6 +3,8 @@
 // button. Run by tools/screenshot.sh.
 #include <objbase.h>
 #include <windows.h>
+// The common controls need windows.h first.
+#include <commctrl.h>
 
 #include <iterator>
 #include <string>
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
   CoInitialize(nullptr);
   TempFolder folder;
   for (const char* name : {"第1课 开学.mp4", "第2课 复习.mp4", "第10课 考试.mp4", "電腦課.txt",
-                           "report.docx", "照片 2024.jpg"}) {
+                           "report.docx", "照片 2024.jpg", "课_report_备份.docx"}) {
     folder.AddFile(name, "x");
   }
   Win32FileSystem files;
@@ -90,8 +92,17 @@ int main(int argc, char** argv) {
   }
   SetTargetFolder(window->state(), folder.path());
   SendMessageW(window->Control(Ctl::PreviewToggleButton), BM_CLICK, 0, 0);  // preview on
+  // Two composed steps, one row unchecked and one red.
+  SendMessageW(window->Control(Ctl::ComposeStepsCheck), BM_CLICK, 0, 0);
+  window->form().SetText(Ctl::AddAtFrontEdit, "课_");
+  SendMessageW(window->Control(Ctl::AddAtFrontButton), BM_CLICK, 0, 0);
   window->form().SetText(Ctl::AddAtEndEdit, "_备份");
   SendMessageW(window->Control(Ctl::AddAtEndButton), BM_CLICK, 0, 0);
+  LVITEMW unchecked{};
+  unchecked.stateMask = LVIS_STATEIMAGEMASK;
+  unchecked.state = INDEXTOSTATEIMAGEMASK(1);
+  SendMessageW(window->Control(Ctl::NameList), LVM_SETITEMSTATE, 4,
+               reinterpret_cast<LPARAM>(&unchecked));
   Pump(600);
   // The widened window must lie on the screen whole to be captured.
   SetWindowPos(window->Handle(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
