@@ -424,3 +424,64 @@ TEST_F(PreviewBatchWindowTest, ASwapMadeByComposedStepsIsExecutedAndUndone) {
   EXPECT_EQ(Column(0), (Strings{"a.txt", "b.txt", "c.txt"}));
   EXPECT_EQ(boxes.shown.size(), 3u);  // the preview notices only
 }
+
+// A red row says why in its tip, as the list view asks for it; the label counts.
+TEST_F(PreviewBatchWindowTest, RedRowsSayWhyInTheirTips) {
+  ChoosingOn();
+  Propose({"x.txt", "x.txt", "c.txt"});
+  EXPECT_EQ(TipOf(0), "新名字和第2行的相同");
+  EXPECT_EQ(TipOf(1), "新名字和第1行的相同");
+  EXPECT_EQ(TipOf(2), "和原名相同");
+  EXPECT_EQ(form().Text(Ctl::MarkCountLabel), "将改名0个，标红3个");
+  Propose({"b.txt", "d?.txt", "c"});
+  EXPECT_EQ(TipOf(0), "新名字已被占用");
+  EXPECT_EQ(TipOf(1), "新名字不合法");
+  EXPECT_EQ(TipOf(2), "");
+  folder.AddFile("d.txt", "");
+  Propose({"d.txt", "", ""});
+  Choose("只勾选会改名的行", false);
+  Click(Ctl::ExecuteButton);  // another program took d.txt after the fill
+  EXPECT_EQ(TipOf(0), "新名字已被占用");
+  EXPECT_EQ(form().Text(Ctl::MarkCountLabel), "将改名0个，标红1个");
+}
+
+// Each operation of the fourth page composes on a step before it: it starts from the proposal.
+TEST_F(PreviewBatchWindowTest, TheFourthPagesOperationsComposeOnAnEarlierStep) {
+  struct Row {
+    const char* name;
+    std::vector<Input> inputs;
+    Ctl button;
+    Strings proposals;
+  } rows[] = {
+      {"全角转半角", {}, Ctl::ConvertWidthButton, {"a_a.txt", "a_b.txt", "a_c.txt"}},
+      {"半角转全角",
+       {Clicked(Ctl::ToFullWidthRadio)},
+       Ctl::ConvertWidthButton,
+       {"ａ＿ａ.txt", "ａ＿ｂ.txt", "ａ＿ｃ.txt"}},
+      {"全部大写", {}, Ctl::UpperCaseButton, {"Ａ_A.txt", "Ａ_B.txt", "Ａ_C.txt"}},
+      {"首字母大写", {}, Ctl::TitleCaseButton, {"Ａ_A.txt", "Ａ_B.txt", "Ａ_C.txt"}},
+      {"正则替换",
+       {Text(Ctl::RegexPatternEdit, "_"), Text(Ctl::RegexReplacementEdit, "发")},
+       Ctl::RegexReplaceButton,
+       {"ａ发a.txt", "ａ发b.txt", "ａ发c.txt"}},
+      {"按词组转换",
+       {Clicked(Ctl::PhrasesToTraditionalRadio)},
+       Ctl::ConvertByPhrasesButton,
+       {"ａ_a.txt", "ａ_b.txt", "ａ_c.txt"}},
+  };
+  ChoosingOn();
+  Click(Ctl::ComposeStepsCheck);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    FillNameList(window->state());  // no steps
+    AddAtFront("ａ_");
+    for (const Input& input : row.inputs) {
+      if (input.kind == Input::Kind::Text) SetText(input.control, input.text);
+      if (input.kind == Input::Kind::Clicked) Click(input.control);
+    }
+    Click(row.button);
+    EXPECT_EQ(Column(1), row.proposals);
+    EXPECT_EQ(Title(), "更名后的效果（第2步）");
+    for (Ctl radio : {Ctl::ToHalfWidthRadio, Ctl::PhrasesToSimplifiedRadio}) Click(radio);
+  }
+}
