@@ -41,6 +41,9 @@ while IFS= read -r file; do
   while IFS= read -r line; do
     target=${line#*\"}
     target=${target%%\"*}
+    # The operations' list names their controls for the window's `Ctl` enum: names only, so the
+    # port may read it.
+    [ "$file" = platform/form.h ] && [ "$target" = ops/operation_list.h ] && continue
     [ "$(rank "$target")" -gt "$own" ] && { echo "$file: includes $target, a layer above its own"; status=1; }
   done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file")
   if ! may_use_windows "$file" &&

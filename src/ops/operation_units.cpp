@@ -2,14 +2,18 @@
 
 // Each unit's own file defines it; the list names it.
 #define OPERATION(unit) extern const OperationUnit unit;
+#define CONTROL(name)
 #include "ops/operation_list.h"
+#undef CONTROL
 #undef OPERATION
 
 namespace {
 
 const OperationUnit* const kUnits[] = {
 #define OPERATION(unit) &unit,
+#define CONTROL(name)
 #include "ops/operation_list.h"
+#undef CONTROL
 #undef OPERATION
 };
 
