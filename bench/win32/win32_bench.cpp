@@ -78,7 +78,7 @@ struct Window {
   }
   void Click(Ctl name) {
     // A user switches pages once, not before every click: a switch repaints the page (0.1 s).
-    const ControlSpec* entry = FindSpec(name);
+    const LayoutRow* entry = FindLayoutRow(name);
     HWND tabs = window->Control(Ctl::PageTabs);
     if (entry && entry->page >= 0 && SendMessageW(tabs, TCM_GETCURSEL, 0, 0) != entry->page) {
       window->ShowPage(entry->page);
@@ -204,7 +204,7 @@ void RenameRun(size_t count) {
   const double pageSwitch = Timed([&] {
     window.window->ShowPage(0);
     Pump();
-    window.window->ShowPage(FindSpec(Ctl::AddAtEndButton)->page);
+    window.window->ShowPage(FindLayoutRow(Ctl::AddAtEndButton)->page);
     Pump();
   });
   const double oneBox = Timed([&] {

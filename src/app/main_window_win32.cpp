@@ -99,9 +99,9 @@ HFONT FontFor(int height, bool bold, const wchar_t* face) {
 // The client position from which the place of a control is counted: its parent's origin.
 POINT OriginOf(Ctl name) {
   POINT origin{0, 0};
-  const ControlSpec* entry = FindSpec(name);
+  const LayoutRow* entry = FindLayoutRow(name);
   while (entry && entry->parent != Ctl::MainWindow) {
-    const ControlSpec* parent = FindSpec(entry->parent);
+    const LayoutRow* parent = FindLayoutRow(entry->parent);
     origin.x += parent->place.x;
     origin.y += parent->place.y;
     entry = parent;
@@ -219,7 +219,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::CreateControls() {
   HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(Handle(), GWLP_HINSTANCE));
-  for (const ControlSpec& entry : MainWindowLayout()) {
+  for (const LayoutRow& entry : MainWindowLayout()) {
     const WindowClass windowClass = ClassFor(entry.kind);
     const POINT origin = OriginOf(entry.name);
     // Scaled from the client origin, as the port reads places back.
@@ -300,7 +300,7 @@ int MainWindow::Page() const {
 
 void MainWindow::ShowPage(int page) {
   SendMessageW(Control(Ctl::PageTabs), TCM_SETCURSEL, page, 0);
-  for (const ControlSpec& entry : MainWindowLayout()) {
+  for (const LayoutRow& entry : MainWindowLayout()) {
     if (entry.page >= 0) ShowWindow(Control(entry.name), entry.page == page ? SW_SHOWNA : SW_HIDE);
   }
   // Group boxes do not paint their inside: repaint the page so no hidden control shows through.
@@ -366,7 +366,7 @@ std::optional<LRESULT> MainWindow::OnNotify(const NMHDR& header) {
 
 LRESULT MainWindow::OnCtlColorStatic(HDC dc, HWND control) {
   if (const std::optional<Ctl> name = ControlOf(GetDlgCtrlID(control))) {
-    const ControlSpec* entry = FindSpec(*name);
+    const LayoutRow* entry = FindLayoutRow(*name);
     if (entry && entry->kind == ControlKind::TransparentLabel) {
       SetBkMode(dc, TRANSPARENT);
       return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));

@@ -9,7 +9,7 @@ namespace {
 
 // The narrow places are those the window opens with.
 Rect NarrowPlace(Ctl control) {
-  return FindSpec(control)->place;
+  return FindLayoutRow(control)->place;
 }
 
 void SetWidth(FormControls& form, Ctl control, int width) {

@@ -37,7 +37,7 @@ enum class ClickRole {
 };
 
 struct PanelControl {
-  ControlSpec row;  // the layout row, exactly as the window creates it
+  LayoutRow row;  // the layout row, exactly as the window creates it
   bool checkedAtStart = false;
   bool clearedWithInputs = false;  // "清空所有输入框" empties it
   ClickRole click = ClickRole::None;
@@ -91,8 +91,8 @@ class ControlInputs : public PanelInputs {
 namespace panel {
 using K = ControlKind;
 // A control on a tab page, inside `parent`.
-constexpr ControlSpec Row(Ctl name, const char* layoutName, ControlKind kind, const char* text,
-                          Rect place, int fontHeight, Ctl parent, int page) {
+constexpr LayoutRow Row(Ctl name, const char* layoutName, ControlKind kind, const char* text,
+                        Rect place, int fontHeight, Ctl parent, int page) {
   return {name, layoutName, kind, text, place, fontHeight, false, parent, page, false};
 }
 }  // namespace panel

@@ -6,8 +6,8 @@
 
 namespace {
 
-std::vector<ControlSpec> BuildLayout() {
-  std::vector<ControlSpec> rows(FixedControlRows().begin(), FixedControlRows().end());
+std::vector<LayoutRow> BuildLayout() {
+  std::vector<LayoutRow> rows(FixedControlRows().begin(), FixedControlRows().end());
   for (const OperationUnit* unit : OperationUnits()) {
     for (const PanelControl& control : unit->panel) rows.push_back(control.row);
   }
@@ -16,13 +16,13 @@ std::vector<ControlSpec> BuildLayout() {
 
 }  // namespace
 
-std::span<const ControlSpec> MainWindowLayout() {
-  static const std::vector<ControlSpec> rows = BuildLayout();
+std::span<const LayoutRow> MainWindowLayout() {
+  static const std::vector<LayoutRow> rows = BuildLayout();
   return rows;
 }
 
-const ControlSpec* FindSpec(Ctl name) {
-  for (const ControlSpec& entry : MainWindowLayout()) {
+const LayoutRow* FindLayoutRow(Ctl name) {
+  for (const LayoutRow& entry : MainWindowLayout()) {
     if (entry.name == name) return &entry;
   }
   return nullptr;

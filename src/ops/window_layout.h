@@ -9,5 +9,5 @@
 #include "platform/main_window_layout.h"
 
 // Parents come before their children.
-std::span<const ControlSpec> MainWindowLayout();
-const ControlSpec* FindSpec(Ctl name);
+std::span<const LayoutRow> MainWindowLayout();
+const LayoutRow* FindLayoutRow(Ctl name);

@@ -5,7 +5,7 @@ namespace {
 using K = ControlKind;
 
 // clang-format off
-constexpr ControlSpec kFixedRows[] = {
+constexpr LayoutRow kFixedRows[] = {
     {Ctl::TopMostCheck, "选择框5", K::CheckBox, "窗口置顶", {9, 11, 80, 15}, 13, false, Ctl::MainWindow, -1, false},
     {Ctl::FilesCheck, "选择框1", K::CheckBox, "文件", {97, 11, 54, 15}, 13, false, Ctl::MainWindow, -1, false},
     {Ctl::FoldersCheck, "选择框2", K::CheckBox, "文件夹", {159, 11, 62, 15}, 13, false, Ctl::MainWindow, -1, false},
@@ -36,6 +36,6 @@ constexpr ControlSpec kFixedRows[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> FixedControlRows() {
+std::span<const LayoutRow> FixedControlRows() {
   return kFixedRows;
 }

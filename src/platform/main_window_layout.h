@@ -24,7 +24,7 @@ enum class ControlKind {
   ListView,
 };
 
-struct ControlSpec {
+struct LayoutRow {
   Ctl name;
   const char* layoutName;  // the control's name in the window's original layout (按钮17)
   ControlKind kind;
@@ -44,7 +44,7 @@ inline constexpr const char* kTabPages[] = {" 删 除 ", " 替 换 ", " 添 加 
 
 // The rows of the controls that belong to no operation: the top of the window, the tab
 // control, the name list and the buttons below it.
-std::span<const ControlSpec> FixedControlRows();
+std::span<const LayoutRow> FixedControlRows();
 
 // Every column of the name list is this wide.
 inline constexpr int kNameListColumnWidth = 380;

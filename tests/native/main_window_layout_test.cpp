@@ -42,7 +42,7 @@ TEST(MainWindowLayout, EveryLayoutNameAppearsExactlyOnce) {
       "按钮24",    "选择框_叠加预览", "按钮_退一步",  "标签_改名计数",
   };
   std::map<std::string, int> seen;
-  for (const ControlSpec& entry : MainWindowLayout()) ++seen[entry.layoutName];
+  for (const LayoutRow& entry : MainWindowLayout()) ++seen[entry.layoutName];
   for (const std::string& name : layoutNames) EXPECT_EQ(seen[name], 1) << name;
   // An operation added later brings names of its own, each used once.
   for (const auto& [name, count] : seen) EXPECT_EQ(count, 1) << name;
@@ -52,7 +52,7 @@ TEST(MainWindowLayout, EveryLayoutNameAppearsExactlyOnce) {
 
 TEST(MainWindowLayout, ParentsComeBeforeTheirChildren) {
   std::vector<Ctl> made = {Ctl::MainWindow};
-  for (const ControlSpec& entry : MainWindowLayout()) {
+  for (const LayoutRow& entry : MainWindowLayout()) {
     EXPECT_NE(std::find(made.begin(), made.end(), entry.parent), made.end()) << entry.layoutName;
     made.push_back(entry.name);
   }
@@ -62,16 +62,16 @@ TEST(MainWindowLayout, ParentsComeBeforeTheirChildren) {
 // undo buttons below the list, right of "保存原文件名到txt": nothing may leave the window or
 // cover another button.
 TEST(MainWindowLayout, PreviewPlacesFitTheWideWindow) {
-  const Rect list = FindSpec(Ctl::NameList)->place;
+  const Rect list = FindLayoutRow(Ctl::NameList)->place;
   EXPECT_LE(list.x + list.width, kMainWindowWidth);
   EXPECT_LE(list.x + list.width + kNameListColumnWidth, kPreviewWindowWidth);
   std::vector<PreviewPlace> places(std::begin(kPreviewPlaces), std::end(kPreviewPlaces));
   std::sort(places.begin(), places.end(), [](auto& a, auto& b) { return a.x < b.x; });
-  const Rect save = FindSpec(Ctl::SaveNamesButton)->place;
+  const Rect save = FindLayoutRow(Ctl::SaveNamesButton)->place;
   int freeFrom = save.x + save.width;
   for (const PreviewPlace& place : places) {
-    const Rect narrow = FindSpec(place.name)->place;
-    SCOPED_TRACE(FindSpec(place.name)->layoutName);
+    const Rect narrow = FindLayoutRow(place.name)->place;
+    SCOPED_TRACE(FindLayoutRow(place.name)->layoutName);
     EXPECT_GE(place.x, freeFrom);
     EXPECT_GE(place.y, list.y + list.height);
     EXPECT_LE(place.x + narrow.width, kPreviewWindowWidth);
@@ -90,20 +90,20 @@ TEST(MainWindowLayout, PageControlsFitTheirBoxAndDoNotOverlap) {
            b.y < a.y + a.height;
   };
   for (int page = 0; page < static_cast<int>(std::size(kTabPages)); ++page) {
-    std::vector<const ControlSpec*> controls;
-    for (const ControlSpec& entry : MainWindowLayout()) {
+    std::vector<const LayoutRow*> controls;
+    for (const LayoutRow& entry : MainWindowLayout()) {
       if (entry.page == page) controls.push_back(&entry);
     }
     EXPECT_FALSE(controls.empty()) << kTabPages[page];
-    for (const ControlSpec* control : controls) {
+    for (const LayoutRow* control : controls) {
       SCOPED_TRACE(control->layoutName);
-      const Rect box = FindSpec(control->parent)->place;
+      const Rect box = FindLayoutRow(control->parent)->place;
       const int top = control->parent == Ctl::PageTabs ? kTabRowHeight : 0;
       EXPECT_GE(control->place.x, 0);
       EXPECT_GE(control->place.y, top);
       EXPECT_LE(control->place.x + control->place.width, box.width);
       EXPECT_LE(control->place.y + control->place.height, box.height);
-      for (const ControlSpec* other : controls) {
+      for (const LayoutRow* other : controls) {
         if (page == 3 && other != control && other->parent == control->parent) {
           EXPECT_FALSE(overlap(control->place, other->place)) << other->layoutName;
         }

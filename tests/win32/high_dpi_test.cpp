@@ -66,10 +66,10 @@ RECT PixelsIn(HWND top, HWND child) {
 
 // A place of the layout counted from the main window's client area, scaled to 144 DPI: the
 // pixels a control of that place gets.
-RECT Expected144(const ControlSpec& entry) {
+RECT Expected144(const LayoutRow& entry) {
   int x = entry.place.x, y = entry.place.y;
-  for (const ControlSpec* parent = FindSpec(entry.parent); parent;
-       parent = FindSpec(parent->parent)) {
+  for (const LayoutRow* parent = FindLayoutRow(entry.parent); parent;
+       parent = FindLayoutRow(parent->parent)) {
     x += parent->place.x;
     y += parent->place.y;
   }
@@ -101,7 +101,7 @@ TEST(HighDpi, TheProgramLaysItsWindowsOutScaledAt144Dpi) {
   GetWindowRect(main, &outer);
   EXPECT_EQ(outer.right - outer.left, At144(kMainWindowWidth));
   EXPECT_EQ(outer.bottom - outer.top, At144(kMainWindowHeight));
-  for (const ControlSpec& entry : MainWindowLayout()) {
+  for (const LayoutRow& entry : MainWindowLayout()) {
     SCOPED_TRACE(entry.layoutName);
     HWND control = GetDlgItem(main, ControlId(entry.name));
     ASSERT_NE(control, nullptr);
@@ -129,13 +129,13 @@ TEST(HighDpi, TheProgramLaysItsWindowsOutScaledAt144Dpi) {
 // layout units it reads back unchanged, and what it leaves alone keeps its pixels.
 TEST_F(WindowTest, ThePortSpeaksLayoutUnitsAtEveryDpi) {
   std::array<HWND, static_cast<size_t>(Ctl::Count)> controls{};
-  for (const ControlSpec& entry : MainWindowLayout()) {
+  for (const LayoutRow& entry : MainWindowLayout()) {
     controls[static_cast<size_t>(entry.name)] = Handle(entry.name);
   }
   const auto origin = [](Ctl name) {
     POINT at{0, 0};
-    for (const ControlSpec* parent = FindSpec(FindSpec(name)->parent); parent;
-         parent = FindSpec(parent->parent)) {
+    for (const LayoutRow* parent = FindLayoutRow(FindLayoutRow(name)->parent); parent;
+         parent = FindLayoutRow(parent->parent)) {
       at.x += parent->place.x;
       at.y += parent->place.y;
     }

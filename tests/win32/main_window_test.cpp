@@ -26,7 +26,7 @@ TEST_F(WindowTest, WindowHasItsTitleSizeBorderAndStartsOnTop) {
 }
 
 TEST_F(WindowTest, EveryControlStandsInItsPlaceWithItsText) {
-  for (const ControlSpec& entry : MainWindowLayout()) {
+  for (const LayoutRow& entry : MainWindowLayout()) {
     SCOPED_TRACE(entry.text);
     SCOPED_TRACE(static_cast<int>(entry.name));
     if (entry.page >= 0) window->ShowPage(entry.page);

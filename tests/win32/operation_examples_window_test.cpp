@@ -39,7 +39,7 @@ class OperationExamplesWindow : public WindowTest,
     for (const ExampleInput& input : GetParam().example->inputs) {
       if (input.control == Ctl::MainWindow) continue;
       const std::string value = input.value;
-      switch (FindSpec(input.control)->kind) {
+      switch (FindLayoutRow(input.control)->kind) {
         case ControlKind::CheckBox:
         case ControlKind::Radio:
           if (form().Checked(input.control) != (value == kOn)) Click(input.control);

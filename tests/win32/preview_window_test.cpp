@@ -176,7 +176,7 @@ TEST_F(PreviewWindowTest, TypingWithTheListOpenKeepsTheTypedText) {
   } keys[] = {{'.', "."}, {'h', ".h"}, {'\b', "."}, {'m', ".m"}};
   for (const auto& b : boxesWithFirst) {
     SCOPED_TRACE(static_cast<int>(b.box));
-    if (FindSpec(b.box)->page >= 0) window->ShowPage(FindSpec(b.box)->page);
+    if (FindLayoutRow(b.box)->page >= 0) window->ShowPage(FindLayoutRow(b.box)->page);
     SendMessageW(Handle(b.box), CB_SHOWDROPDOWN, TRUE, 0);
     Pump();
     HWND edit = FindWindowExW(Handle(b.box), nullptr, L"Edit", nullptr);

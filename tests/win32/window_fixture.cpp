@@ -55,7 +55,7 @@ void WindowTest::Pump() {
 }
 
 void WindowTest::Click(Ctl name) {
-  const ControlSpec* entry = FindSpec(name);
+  const LayoutRow* entry = FindLayoutRow(name);
   if (entry && entry->page >= 0) window->ShowPage(entry->page);
   SendMessageW(Handle(name), BM_CLICK, 0, 0);
   Pump();
