@@ -36,6 +36,12 @@ std::vector<Check> UsualChecks(std::vector<Check> inputs) {
   return inputs;
 }
 
+RunReport ReportRenamedCount(Icon icon, const std::string& counted) {
+  return [icon, counted](int renamed, bool) {
+    return std::optional<Message>(messages::RenamedCount(renamed, icon, counted));
+  };
+}
+
 RenameItem MakeRenameItem(const std::string& name, int index, int count, bool folder) {
   RenameItem item;
   item.name = name;

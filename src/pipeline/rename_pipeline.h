@@ -82,6 +82,12 @@ struct InputUpdate {
   std::string text;
 };
 
+// The box after a completed direct run, from the number of renames done; none when empty.
+using RunReport = std::function<std::optional<Message>(int renamed, bool folders)>;
+// The count of renames ("一共有N个文件被改名成功", or "没有任何改动" for none), with `icon` and
+// the count's wording `counted`.
+RunReport ReportRenamedCount(Icon icon, const std::string& counted = "个文件被改名成功");
+
 struct RenameOperation {
   std::vector<Check> checks = UsualChecks();
   ConfirmationPolicy confirmation = confirm::AtFirstItem();
@@ -89,8 +95,7 @@ struct RenameOperation {
   // The `SkipExtension` test whatever `IncludeExtension` is.
   bool skipExtensionAnyPattern = false;
   RenameRule rule;
-  // The box after a completed direct run, from the number of renames done; none when empty.
-  std::function<std::optional<Message>(int renamed, bool folders)> report;
+  RunReport report;
   // A box the flow shows for an item just before its rule runs; none when empty.
   std::function<std::optional<Message>(const RenameItem&)> itemNotice;
   // Written into the window when the first item reaches the rule, so that the user sees the

@@ -16,9 +16,7 @@ RenameOperation AddAfterExtensionOperation(const std::string& tail) {
       FoldersRefusedCheck(messages::Info("此功能无法对文件夹进行修改")),
   });
   op.rule = [tail](const RenameItem& item) { return AppendAfterExtension(item.name, tail); };
-  op.report = [](int renamed, bool) {
-    return std::optional<Message>(messages::RenamedCount(renamed, Icon::None));
-  };
+  op.report = ReportRenamedCount(Icon::None);
   return op;
 }
 

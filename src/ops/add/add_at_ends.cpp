@@ -28,9 +28,7 @@ RenameOperation AddAtEndOperation(const std::string& end) {
   RenameOperation op;
   op.checks = UsualChecks({InputCheck(end.empty(), kEmptyText)});
   op.rule = [end](const RenameItem& item) { return AddAtEnd(item, end); };
-  op.report = [](int renamed, bool) {
-    return std::optional<Message>(messages::RenamedCount(renamed, Icon::Information));
-  };
+  op.report = ReportRenamedCount(Icon::Information);
   return op;
 }
 

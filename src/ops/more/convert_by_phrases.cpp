@@ -107,9 +107,7 @@ std::string ConvertByPhrases(std::string_view name, ConversionDirection directio
 RenameOperation ConvertByPhrasesOperation(ConversionDirection direction) {
   RenameOperation op;
   op.rule = [direction](const RenameItem& item) { return ConvertByPhrases(item.name, direction); };
-  op.report = [](int renamed, bool) {
-    return std::optional<Message>(messages::RenamedCount(renamed, Icon::Information));
-  };
+  op.report = ReportRenamedCount(Icon::Information);
   return op;
 }
 

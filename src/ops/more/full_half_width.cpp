@@ -71,9 +71,7 @@ RenameOperation WidthOperation(bool toHalf) {
   } else {
     op.rule = FullWidthName;
   }
-  op.report = [](int renamed, bool) {
-    return std::optional<Message>(messages::RenamedCount(renamed, Icon::Information));
-  };
+  op.report = ReportRenamedCount(Icon::Information);
   return op;
 }
 

@@ -40,9 +40,7 @@ RenameOperation LetterCaseOperation(LetterCase to, bool extensionToo) {
   op.rule = [to, extensionToo](const RenameItem& item) {
     return ChangeLetterCase(item, to, extensionToo);
   };
-  op.report = [](int renamed, bool) {
-    return std::optional<Message>(messages::RenamedCount(renamed, Icon::Information));
-  };
+  op.report = ReportRenamedCount(Icon::Information);
   return op;
 }
 

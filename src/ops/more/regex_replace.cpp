@@ -77,9 +77,7 @@ RenameOperation RegexReplaceOperation(const RegexReplacement& replacement) {
   op.checks = UsualChecks({InputCheck(empty, messages::Info("正则呢？不能为空")),
                            InputCheck(!error.empty(), messages::Info("正则写错了：" + error))});
   op.rule = RegexReplaceRule(replacement);
-  op.report = [](int renamed, bool) {
-    return std::optional<Message>(messages::RenamedCount(renamed, Icon::Information));
-  };
+  op.report = ReportRenamedCount(Icon::Information);
   return op;
 }
 

@@ -24,9 +24,7 @@ RenameOperation ChangeExtensionOperation(const std::string& extension, bool chos
   op.skipExtensionAnyPattern = true;
   const std::string dotted = DottedExtension(extension, chosenFromList);
   op.rule = [dotted](const RenameItem& item) { return ChangeExtension(item.stem, dotted); };
-  op.report = [](int renamed, bool) {
-    return std::optional<Message>(messages::RenamedCount(renamed, Icon::None, "个文件被改名"));
-  };
+  op.report = ReportRenamedCount(Icon::None, "个文件被改名");
   return op;
 }
 

@@ -126,9 +126,7 @@ RenameOperation ConvertChineseOperation(ConversionDirection direction,
   op.rule = [convert = ChineseConverter(direction, platform)](const RenameItem& item) {
     return ConvertChineseName(item, convert);
   };
-  op.report = [](int renamed, bool) {
-    return std::optional<Message>(messages::RenamedCount(renamed, Icon::None, "个文件被改名"));
-  };
+  op.report = ReportRenamedCount(Icon::None, "个文件被改名");
   return op;
 }
 
