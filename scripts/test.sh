@@ -16,8 +16,12 @@ scripts/build.sh x86_64
 scripts/build.sh i686
 
 source scripts/wine-env.sh
+# Each test is a Wine process of its own. Rarely (about one test in a few hundred, always in the
+# second prefix so far) Wine fails to start one and the test fails in 0.01 s without output; it
+# then passes when run again. A failed test is run once more (--repeat); one that fails twice
+# fails the run.
 xvfb-run -a -s '-screen 0 1600x1000x24' \
-  bash -c 'cd build/x86_64 && ctest --output-on-failure'
+  bash -c 'cd build/x86_64 && ctest --output-on-failure --repeat until-pass:2'
 wineserver -k 2>/dev/null || true
 
 # The window tests that read captions, titles, box texts and names (ctest label "code-page")
@@ -28,6 +32,6 @@ locale -a 2>/dev/null | grep -qix 'c\.utf-\?8' || { echo "the C.UTF-8 locale is 
   export WINEPREFIX="$root/build/wineprefix-cp1252" WINE_LOCALE=C.UTF-8
   source scripts/wine-env.sh
   xvfb-run -a -s '-screen 0 1600x1000x24' \
-    bash -c 'cd build/x86_64 && ctest -L code-page --output-on-failure'
+    bash -c 'cd build/x86_64 && ctest -L code-page --output-on-failure --repeat until-pass:2'
   wineserver -k 2>/dev/null || true
 )
