@@ -99,7 +99,6 @@ class PreviewRows {
   void Renamed(size_t row, std::string name);
   // Undo gave the row's item another name; its proposal stays.
   void Named(size_t row, std::string name) { rows_[row].name = std::move(name); }
-  void ClearSteps() { history_.clear(); }
 
   void SetChecked(size_t row, bool checked);
   void ToggleChecks(const std::vector<size_t>& rows);
