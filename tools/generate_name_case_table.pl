@@ -16,11 +16,10 @@
 use strict;
 use warnings;
 use File::Basename qw(dirname);
-use File::Spec;
+use Cwd qw(abs_path);
 use Unicode::UCD qw(charinfo);
 
-my $output = File::Spec->catfile(dirname(File::Spec->rel2abs($0)), '..', 'src', 'text',
-                                 'name_case_table.cpp');
+my $output = dirname(abs_path($0)) . '/../src/text/name_case_table.cpp';
 
 my (%upper, %lower);
 for my $cp (0 .. 0xFFFF) {

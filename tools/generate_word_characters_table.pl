@@ -15,11 +15,10 @@
 use strict;
 use warnings;
 use File::Basename qw(dirname);
-use File::Spec;
+use Cwd qw(abs_path);
 use Unicode::UCD;
 
-my $output = File::Spec->catfile(dirname(File::Spec->rel2abs($0)), '..', 'src', 'text',
-                                 'word_characters_table.cpp');
+my $output = dirname(abs_path($0)) . '/../src/text/word_characters_table.cpp';
 
 sub Kind {
   my $c = chr(shift);

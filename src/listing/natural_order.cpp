@@ -39,7 +39,7 @@ std::string NaturalKey(const std::string& name, size_t count) {
   return key;
 }
 
-void SortNaturally(std::vector<std::string>& names) {
+std::vector<size_t> NaturalOrder(const std::vector<std::string>& names) {
   std::vector<std::string> keys;
   keys.reserve(names.size());
   for (const auto& name : names) keys.push_back(NaturalKey(name, names.size()));
@@ -47,8 +47,12 @@ void SortNaturally(std::vector<std::string>& names) {
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
                    [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+  return order;
+}
+
+void SortNaturally(std::vector<std::string>& names) {
   std::vector<std::string> sorted;
   sorted.reserve(names.size());
-  for (size_t index : order) sorted.push_back(std::move(names[index]));
+  for (size_t index : NaturalOrder(names)) sorted.push_back(std::move(names[index]));
   names = std::move(sorted);
 }

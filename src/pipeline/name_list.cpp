@@ -1,7 +1,5 @@
 #include "pipeline/name_list.h"
 
-#include <algorithm>
-#include <numeric>
 #include <unordered_set>
 
 #include "listing/enumerate.h"
@@ -29,16 +27,12 @@ std::vector<ListedItem> ListKind(AppState& app, const std::string& folder, bool 
         if (!folders) app.feedback().PumpMessages();
       });
   if (folders) return listing;
-  std::vector<std::string> keys;
-  keys.reserve(listing.size());
-  for (const ListedItem& item : listing) keys.push_back(NaturalKey(item.name, listing.size()));
-  std::vector<size_t> order(listing.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+  std::vector<std::string> names;
+  names.reserve(listing.size());
+  for (const ListedItem& item : listing) names.push_back(item.name);
   std::vector<ListedItem> sorted;
   sorted.reserve(listing.size());
-  for (size_t at : order) sorted.push_back(std::move(listing[at]));
+  for (size_t at : NaturalOrder(names)) sorted.push_back(std::move(listing[at]));
   return sorted;
 }
 

@@ -187,6 +187,44 @@ std::vector<RenameItem> ListItems(AppState& app, const std::string& folder, bool
 
 namespace {
 
+// The new name of each item of a run, in order, with the boxes the operation asks for on the
+// way: the confirmations at the first item, the first-rule update and the notice per item.
+// The window answers while the names are computed.
+class ItemNamer {
+ public:
+  ItemNamer(Form& form, const RenameOperation& op, const RunView& run, bool files)
+      : form_(form),
+        op_(op),
+        run_(run),
+        skip_(files ? ReadExtensionSkip(form, op.skipExtensionAnyPattern) : ExtensionSkip{}) {}
+  // The item's new name, empty for an item left alone (skipped by its extension or declined);
+  // nothing when the user cancelled at the first item, which ends the run.
+  std::optional<std::string> NameOf(const RenameItem& item, bool first) {
+    const ConfirmationPolicy& confirmation = op_.confirmation;
+    if (first && !Ask(confirmation.beforeFirstItem, run_)) return std::nullopt;
+    form_.PumpMessages();
+    if (skip_.Skips(item.name)) return std::string();
+    if (op_.firstRuleUpdate && !updated_) {
+      updated_ = true;
+      form_.SetText(op_.firstRuleUpdate->box, op_.firstRuleUpdate->text);
+    }
+    if (op_.itemNotice) {
+      if (const std::optional<Message> notice = op_.itemNotice(item)) form_.Show(*notice);
+    }
+    std::string newName = op_.rule(item);
+    if (!newName.empty() && first && !Ask(confirmation.beforeFirstRename, run_))
+      return std::nullopt;
+    return newName;
+  }
+
+ private:
+  Form& form_;
+  const RenameOperation& op_;
+  const RunView& run_;
+  const ExtensionSkip skip_;
+  bool updated_ = false;  // the operation's first-rule update is done
+};
+
 // One step of the preview over the rows (see preview_rows.h): the operation computes a proposal
 // for the item of each checked row, starting from its name or, while "叠加预览" is checked,
 // from its shown proposal. A row that the operation's skip test skips is declined, as a direct
@@ -200,28 +238,13 @@ void PreviewStep(AppState& app, const RenameOperation& op, bool files) {
   if (!Ask(confirmation.beforeListing, run)) return;
   items = app.rows.StepItems(composing);
   if (!Ask(confirmation.afterListing, run)) return;
-  const ExtensionSkip skip =
-      files ? ReadExtensionSkip(form, op.skipExtensionAnyPattern) : ExtensionSkip{};
+  ItemNamer namer(form, op, run, files);
   std::vector<std::string> results;
   results.reserve(items.size());
-  bool updated = false;  // the operation's first-rule update is done
   for (const RenameItem& item : items) {
-    const bool first = results.empty();
-    if (first && !Ask(confirmation.beforeFirstItem, run)) return;
-    form.PumpMessages();
-    results.emplace_back();
-    if (files && skip.Skips(item.name)) continue;
-    if (op.firstRuleUpdate && !updated) {
-      updated = true;
-      form.SetText(op.firstRuleUpdate->box, op.firstRuleUpdate->text);
-    }
-    if (op.itemNotice) {
-      if (const std::optional<Message> notice = op.itemNotice(item)) form.Show(*notice);
-    }
-    std::string newName = op.rule(item);
-    if (newName.empty()) continue;
-    if (first && !Ask(confirmation.beforeFirstRename, run)) return;
-    results.back() = std::move(newName);
+    std::optional<std::string> newName = namer.NameOf(item, results.empty());
+    if (!newName) return;
+    results.push_back(std::move(*newName));
   }
   app.rows.ApplyResults(std::move(results), composing);
   MarkAndShowRows(app);
@@ -247,33 +270,18 @@ void RunRenamePipeline(AppState& app, const RenameOperation& op) {
   items = ListItems(app, folder, files, op.naturalOrder);
   if (!Ask(confirmation.afterListing, run)) return;
 
-  const ExtensionSkip skip =
-      files ? ReadExtensionSkip(form, op.skipExtensionAnyPattern) : ExtensionSkip{};
   // A direct run computes every new name before its first rename: the whole run is written
   // to the journal first, so that it can be undone as an executed preview is, even after a
   // crash in the middle of it.
+  ItemNamer namer(form, op, run, files);
   std::vector<UndoEntry> plan;
   std::vector<int> planIndexes;  // the listing position of each planned rename
-  bool updated = false;          // the operation's first-rule update is done
   for (const RenameItem& item : items) {
-    const bool first = item.index == 1;
-    if (first && !Ask(confirmation.beforeFirstItem, run)) return;
-    form.PumpMessages();  // the window answers while the names are computed
-    if (files && skip.Skips(item.name)) continue;
-    if (op.firstRuleUpdate && !updated) {
-      updated = true;
-      form.SetText(op.firstRuleUpdate->box, op.firstRuleUpdate->text);
-    }
-    if (op.itemNotice) {
-      if (const std::optional<Message> notice = op.itemNotice(item)) form.Show(*notice);
-    }
-    const std::string newName = op.rule(item);
-    if (newName.empty()) continue;
-    if (first && !Ask(confirmation.beforeFirstRename, run)) return;
-    if (newName != item.name) {
-      plan.push_back({folder, item.name, newName});
-      planIndexes.push_back(item.index - 1);
-    }
+    const std::optional<std::string> newName = namer.NameOf(item, item.index == 1);
+    if (!newName) return;
+    if (newName->empty() || *newName == item.name) continue;
+    plan.push_back({folder, item.name, *newName});
+    planIndexes.push_back(item.index - 1);
   }
   int renamed = 0;
   LongRun progress(app, static_cast<int>(items.size()));
